@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QOpenGLWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -315,6 +316,35 @@ BENCHMARK(BM_FrameScaled)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A GL widget that only clears: its frame is what every frame of a GL widget costs on top of its
+// drawing, the buffer put onto the window (a textured rectangle the size of the window) and the
+// window's buffer swap.
+class BareGLWidget : public QOpenGLWidget {
+protected:
+    void paintGL() override {
+        glClearColor(0, 0, 0.2f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+};
+
+// The bare widget at the game window's size, shown beside it.
+QOpenGLWidget& bareWidget(int w, int h) {
+    static BareGLWidget* bare = nullptr;
+    if (!bare) {
+        bare = new BareGLWidget;
+        bare->show();
+    }
+    if (bare->width() != w || bare->height() != h) {
+        bare->resize(w, h);
+        QApplication::processEvents();
+    }
+    return *bare;
+}
+
+// The floor: the terrain's lists into the game window's buffer, then a bare GL widget of the
+// same size put onto its window, which stands for the same step of the game window (a widget
+// cannot be put onto its window without its own drawing), so that the floor pays what every frame
+// pays.
 void BM_TerrainListsOnly(benchmark::State& state) {
     enterScene(int(state.range(0)));
     useSize(int(state.range(1)), int(state.range(2)));
@@ -324,10 +354,18 @@ void BM_TerrainListsOnly(benchmark::State& state) {
     terrain.collect(g.match->landscape().root.get());
     terrain.draw(g);
     picture("lists-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
+    QOpenGLWidget& bare = bareWidget(g.width(), g.height());
     const double start = processMs();
-    for (auto _ : state)
+    for (auto _ : state) {
+        g.makeCurrent();
         terrain.draw(g);
+        QApplication::processEvents();
+        bare.repaint();
+        bare.makeCurrent();
+        glFinish();
+    }
     countProcessTime(state, start);
+    g.makeCurrent();
     label(state);
     state.counters["lists"] = double(terrain.lists.size());
 }

@@ -9,16 +9,18 @@
 #include "game/world/Player.h"
 #include "game/world/Tortoise.h"
 
+#include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
 
 using namespace VORN_LIB;
 
 namespace {
+
+const QColor rim(0, 0, 0, 200); // the dark edge that keeps an arrow clear of any ground
+const double rimWidth = 1.0;    // pixels
 
 // The square an arrow of the given tip and direction lies in, with a pixel to spare.
 QRectF arrowBounds(const QPointF& tip, const QPointF& direction) {
@@ -82,28 +84,44 @@ void EnemyPointers::place(const Match& match, const VORN_Viewport& camera, QSize
     }
 }
 
-// One path a team, each filled and outlined at once: the painter's cost is in its calls, not in
-// the triangles.
+namespace {
+
+// The triangle grown by width on every side: each corner moved away from the incentre, so that
+// every edge moves out by the same width.
+std::array<QPointF, 3> grown(const std::array<QPointF, 3>& corner, double width) {
+    const double a = QLineF(corner[1], corner[2]).length();
+    const double b = QLineF(corner[2], corner[0]).length();
+    const double c = QLineF(corner[0], corner[1]).length();
+    const double perimeter = a + b + c;
+    const QPointF centre = (a * corner[0] + b * corner[1] + c * corner[2]) / perimeter;
+    const QPointF u = corner[1] - corner[0], v = corner[2] - corner[0];
+    const double inradius = std::abs(u.x() * v.y() - u.y() * v.x()) / perimeter;
+    const double scale = (inradius + width) / inradius;
+    std::array<QPointF, 3> out;
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = centre + (corner[i] - centre) * scale;
+    return out;
+}
+
+} // namespace
+
+// Each arrow as two small convex triangles, the dark rim under the team's colour: the OpenGL
+// painter fills a convex polygon straight away, where a path or a wide pen goes through the
+// stencil over the whole of its bounds, and one team's arrows lie all around the picture.
 void EnemyPointers::draw(QPainter& painter) const {
     if (pointers.empty())
         return;
-    std::map<unsigned, QPainterPath> teams;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     for (const Pointer& p : pointers) {
         const QPointF base = p.tip - p.direction * length;
         const QPointF side(-p.direction.y() * length * 0.45, p.direction.x() * length * 0.45);
-        QPainterPath& path = teams[p.player];
-        path.setFillRule(Qt::WindingFill); // arrows on top of each other leave no hole
-        path.addPolygon(QPolygonF({p.tip, base + side, base - side}));
-        path.closeSubpath();
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5));
-    for (const auto& [player, path] : teams) {
-        const auto found = std::find_if(pointers.begin(), pointers.end(),
-                                        [&](const Pointer& p) { return p.player == player; });
-        painter.setBrush(found->colour);
-        painter.drawPath(path);
+        const std::array<QPointF, 3> arrow = {p.tip, base + side, base - side};
+        painter.setBrush(rim);
+        painter.drawConvexPolygon(grown(arrow, rimWidth).data(), 3);
+        painter.setBrush(p.colour);
+        painter.drawConvexPolygon(arrow.data(), 3);
     }
     painter.restore();
 }
