@@ -86,9 +86,9 @@ void EnemyPointers::place(const Match& match, const VORN_Viewport& camera, QSize
 
 namespace {
 
-// The triangle grown by width on every side: each corner moved away from the incentre, so that
-// every edge moves out by the same width.
-std::array<QPointF, 3> grown(const std::array<QPointF, 3>& corner, double width) {
+// The triangle with every edge moved out by width (in by a negative width): each corner moved
+// along its line from the incentre.
+std::array<QPointF, 3> offset(const std::array<QPointF, 3>& corner, double width) {
     const double a = QLineF(corner[1], corner[2]).length();
     const double b = QLineF(corner[2], corner[0]).length();
     const double c = QLineF(corner[0], corner[1]).length();
@@ -105,7 +105,7 @@ std::array<QPointF, 3> grown(const std::array<QPointF, 3>& corner, double width)
 
 } // namespace
 
-// Each arrow as two small convex triangles, the dark rim under the team's colour: the OpenGL
+// Each arrow as two small convex triangles, the team's colour inside a dark rim: the OpenGL
 // painter fills a convex polygon straight away, where a path or a wide pen goes through the
 // stencil over the whole of its bounds, and one team's arrows lie all around the picture.
 void EnemyPointers::draw(QPainter& painter) const {
@@ -119,9 +119,9 @@ void EnemyPointers::draw(QPainter& painter) const {
         const QPointF side(-p.direction.y() * length * 0.45, p.direction.x() * length * 0.45);
         const std::array<QPointF, 3> arrow = {p.tip, base + side, base - side};
         painter.setBrush(rim);
-        painter.drawConvexPolygon(grown(arrow, rimWidth).data(), 3);
-        painter.setBrush(p.colour);
         painter.drawConvexPolygon(arrow.data(), 3);
+        painter.setBrush(p.colour);
+        painter.drawConvexPolygon(offset(arrow, -rimWidth).data(), 3);
     }
     painter.restore();
 }
