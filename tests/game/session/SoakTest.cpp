@@ -72,7 +72,12 @@ std::string text(const VORN_Vector& v) {
 
 class Soak {
 public:
-    Soak(Game& game, unsigned seed) : g(game), random(seed) {}
+    // A soak goes on from wherever the window stands, a grenade an earlier one left hanging
+    // included.
+    Soak(Game& game, unsigned seed)
+        : g(game), random(seed),
+          grenadeEntries(occurrences(game.match->scene().children,
+                                     static_cast<VORN_Object*>(&game.match->grenade()))) {}
 
     // Plays until the given number of turns have begun; returns the first broken invariant, or an
     // empty text.
@@ -396,7 +401,10 @@ private:
         if (g.match->state() == Countdown &&
             (before != Countdown || g.match->turnStart() != turnStartBefore))
             ++turnsBegun;
-        if (before == Flying && impactBefore != ImpactState::Exploded &&
+        // A grenade can meet the ground or a figure in the very tick it is thrown.
+        const bool wasThrown = before == Aiming || before == Moving;
+        if ((before == Flying || wasThrown) && g.match->state() == Flying &&
+            (wasThrown || impactBefore != ImpactState::Exploded) &&
             g.match->impactState() == ImpactState::Exploded)
             ++explosions;
         if ((before == Moving && g.match->state() == Countdown &&
@@ -410,13 +418,15 @@ private:
         if (g.match->playerCount() != 0)
             figuresLost += std::max(0, figuresBefore - int(liveFigures().size()));
 
-        if (before == Moving && g.match->state() == Aiming)
+        // Fire mode began (the computer may throw in the same tick).
+        if (before == Moving && (g.match->state() == Aiming || g.match->state() == Flying))
             ++grenadeEntries;
-        if (before == Flying && impactBefore != ImpactState::Exploded &&
-            (g.match->impactState() == ImpactState::Exploded || g.match->state() != Flying))
-            grenadeEntries = 0; // exploded or left the valley
+        if (g.match->state() == Flying && g.match->impactState() == ImpactState::Exploded)
+            grenadeEntries = 0; // exploded, also in the tick it was thrown
+        if (before == Flying && impactBefore != ImpactState::Exploded && g.match->state() != Flying)
+            grenadeEntries = 0; // left the valley
         if (before == Aiming && g.match->state() == Countdown)
-            grenadeEntries = 0; // the time to throw ran out
+            grenadeEntries = 0; // the time to throw ran out, or thrown out of the valley at once
 
         if (failure.empty())
             failure = check();
