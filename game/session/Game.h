@@ -224,7 +224,7 @@ private:
     InstantReplay instant;
     struct CameraKept {
         VORN_LIB::VORN_Vector position;
-        double yaw = 0, pitch = 0, distance = 0;
+        double yaw = 0, pitch = 0, distance = 0, farPlane = 0;
         VORN_LIB::VORN_Object* attached = nullptr;
         bool locked = true;
         bool replayPaused = false;
@@ -236,6 +236,7 @@ private:
     void startInstant(const InstantReplay::Flight& flight);
     void endInstant();
     void followInstant(VORN_LIB::VORN_Clock::Ticks now);
+    void viewInstant(VORN_LIB::VORN_Clock::Ticks now); // the camera beside the flight
     void drawInstant(double pictureScale);
     void drawInstantLine(QPainter& painter, QSize room) const;
     std::unique_ptr<Battlefield> field;

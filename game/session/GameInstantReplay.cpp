@@ -11,6 +11,7 @@
 #include "game/world/Player.h"
 
 #include <QPainter>
+#include <algorithm>
 
 using namespace VORN_LIB;
 
@@ -19,6 +20,7 @@ void Game::followThrows() {
     connect(m, &Match::gameStarted, this, [this] { instant.clear(); });
     connect(m, &Match::thrown, this, [this] {
         instant.thrown(match->story().turns(), match->currentPlayer(), match->story().best().turn);
+        instant.flew(throwClock(), match->grenade().worldPosition); // where it leaves
     });
     connect(m, &Match::exploded, this,
             [this](const VORN_Vector& point) { instant.landed(throwClock(), point); });
@@ -56,21 +58,21 @@ bool Game::showBestShot() {
 
 void Game::startInstant(const InstantReplay::Flight& flight) {
     VORN_Viewport& v = field->viewport();
-    beforeInstant = {v.position,
-                     v.yaw,
-                     v.pitch,
-                     v.distance,
-                     v.attached,
-                     steering->locked(),
-                     replayPlayer && replayPlayer->paused()};
+    beforeInstant.position = v.position;
+    beforeInstant.yaw = v.yaw;
+    beforeInstant.pitch = v.pitch;
+    beforeInstant.distance = v.distance;
+    beforeInstant.farPlane = v.farPlane;
+    beforeInstant.attached = v.attached;
+    beforeInstant.locked = steering->locked();
+    beforeInstant.replayPaused = replayPlayer && replayPlayer->paused();
     v.attach(nullptr);
     steering->lock(true); // neither mouse nor wheel turns it away
     if (replayPlayer)
         replayPlayer->pause(true);
     const VORN_Clock::Ticks now = VORN_Clock::now();
     instant.play(flight, now);
-    const InstantReplay::View view = instant.view(now);
-    v.setView(view.lookAt, view.yaw, view.pitch, view.distance);
+    viewInstant(now);
     sound.launch();
     followPause();
     update();
@@ -82,6 +84,7 @@ void Game::endInstant() {
     instant.stop();
     VORN_Viewport& v = field->viewport();
     v.attach(beforeInstant.attached);
+    v.farPlane = beforeInstant.farPlane;
     v.setView(beforeInstant.position, beforeInstant.yaw, beforeInstant.pitch,
               beforeInstant.distance);
     steering->lock(beforeInstant.locked);
@@ -100,8 +103,15 @@ void Game::followInstant(VORN_Clock::Ticks now) {
         endInstant();
         return;
     }
+    viewInstant(now);
+}
+
+// The picture reaches past the flight's farther end however long the throw.
+void Game::viewInstant(VORN_Clock::Ticks now) {
+    VORN_Viewport& v = field->viewport();
     const InstantReplay::View view = instant.view(now);
-    field->viewport().setView(view.lookAt, view.yaw, view.pitch, view.distance);
+    v.farPlane = std::max(beforeInstant.farPlane, view.reach);
+    v.setView(view.lookAt, view.yaw, view.pitch, view.distance);
 }
 
 // The throw shown again over the standing world: its path so far in its player's colour, the

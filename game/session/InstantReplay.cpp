@@ -123,9 +123,9 @@ VORN_Vector InstantReplay::View::eye() const {
 // The eye stands off the middle of the line from launch to blast, square to it on the side of the
 // valley's middle (over the valley rather than beyond its edge), far enough for the flight's
 // length and height to fit in flightAngle, and raised over its top so that it looks down a little.
-InstantReplay::View InstantReplay::sideView(const Flight& flight, const VORN_Vector& lookAt) {
+InstantReplay::View InstantReplay::sideView(const Flight& flight, const VORN_Vector& grenade) {
     View view;
-    view.lookAt = lookAt;
+    view.lookAt = grenade;
     if (flight.path.empty())
         return view;
     const VORN_Vector launch = flight.path.front().where;
@@ -154,6 +154,12 @@ InstantReplay::View InstantReplay::sideView(const Flight& flight, const VORN_Vec
     const double away = std::max(nearest, extent / 2 / std::tan(flightAngle / 2 / degrees));
     const VORN_Vector eye(midX + sideX * away, top + away * std::tan(lookDown / degrees),
                           midZ + sideZ * away);
+    const VORN_Vector middle(midX, (top + bottom) / 2, midZ);
+    const VORN_Vector lookAt = (middle + grenade) * 0.5;
+    view.lookAt = lookAt;
+    view.reach =
+        std::max(std::sqrt(dot(launch - eye, launch - eye)), std::sqrt(dot(end - eye, end - eye))) +
+        1;
     const VORN_Vector toEye = eye - lookAt;
     const double length = std::sqrt(dot(toEye, toEye));
     if (length < 1e-9)

@@ -1,9 +1,11 @@
 // A throw shown again: the flight of the last throw, and of the game's best shot, are kept as the
 // grenade was seen in them (its place at each tick, by the game clock, up to its blast), and played
 // again slowed (at `speed`) from a camera beside the flight's line that keeps launch and blast in
-// view and turns with the grenade; at the end the same blast goes off, and its flash and sparks
-// fade before the replay ends. Only what was seen is kept, so nothing of the match is touched.
-// Playing runs by the engine clock; milliseconds, world units, y up, degrees.
+// view and turns with the grenade (it looks halfway between the flight's middle and the grenade,
+// so the grenade stays near the middle of the picture and both ends in it); at the end the same
+// blast goes off, and its flash and sparks fade before the replay ends. Only what was seen is kept,
+// so nothing of the match is touched. Playing runs by the engine clock; milliseconds, world units,
+// y up, degrees.
 #pragma once
 
 #include "engine/math/VORN_Vector.h"
@@ -18,9 +20,11 @@ public:
 
     static constexpr double speed = 0.5;        // of the game clock the replay runs at
     static constexpr Ticks blastShownMs = 1200; // engine clock the blast shows before the end
-    // The camera keeps the whole flight within this many degrees of its view, and never comes
-    // nearer than nearest units to the flight's middle.
-    static constexpr double flightAngle = 34;
+    // The camera sees the whole flight within this many degrees, and never comes nearer than
+    // nearest units to the flight's middle: looking halfway to the grenade, an end of the flight is
+    // then at most three quarters of it off the picture's middle, inside the battlefield camera's
+    // 45 degrees (and 60 across).
+    static constexpr double flightAngle = 28;
     static constexpr double nearest = 8;
     static constexpr double lookDown = 14; // degrees the eye sits above the flight's top
 
@@ -66,14 +70,16 @@ public:
     // Whether the replay has run to its end at now (the blast shown).
     bool over(Ticks now) const;
 
-    // The camera beside a flight, looking at a point of it: the look-at point, the yaw and pitch
-    // and the (negative) distance of a viewport's setView.
+    // The camera beside a flight, turned toward the grenade at a point of it: the look-at point,
+    // the yaw and pitch and the (negative) distance of a viewport's setView, and how far from the
+    // eye the farthest end of the flight is (the picture must reach that far).
     struct View {
         VORN_LIB::VORN_Vector lookAt;
         double yaw = 0, pitch = 0, distance = 0;
+        double reach = 0;
         VORN_LIB::VORN_Vector eye() const; // where the camera is
     };
-    static View sideView(const Flight& flight, const VORN_LIB::VORN_Vector& lookAt);
+    static View sideView(const Flight& flight, const VORN_LIB::VORN_Vector& grenade);
     View view(Ticks now) const { return sideView(playedFlight, grenadeAt(now)); }
 
     BlastEffect blast; // the replay's own, run by the engine clock
