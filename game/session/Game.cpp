@@ -181,6 +181,7 @@ void Game::showDamage(const QVector<Match::Damage>& hurt, VORN_Clock::Ticks now)
 
 void Game::resetAll() {
     instant.stop(); // the camera is let go below
+    instant.clear();
     pauseOn = false;
     inTraining = false;
     front.trainingResult.clear();

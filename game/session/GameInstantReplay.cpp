@@ -17,7 +17,12 @@ using namespace VORN_LIB;
 
 void Game::followThrows() {
     Match* m = match.get();
-    connect(m, &Match::gameStarted, this, [this] { instant.clear(); });
+    // A replay lays its game again at every turn's start: its throws are forgotten only as it
+    // ends (resetAll).
+    connect(m, &Match::gameStarted, this, [this] {
+        if (!replayPlayer)
+            instant.clear();
+    });
     connect(m, &Match::thrown, this, [this] {
         instant.thrown(match->story().turns(), match->currentPlayer(), match->story().best().turn);
         instant.flew(throwClock(), match->grenade().worldPosition); // where it leaves
