@@ -4,7 +4,8 @@
 // measures), aiming (in German and in English), flight, the blast, crater, end screen and its
 // story, then a computer opponent in fire mode, a game with wind and every weapon, the aids to
 // aiming in a game of three, the settings screen and four other valleys, the list of replays and
-// a paused one, the seats screen with the first turn of its game, and the training's first hint.
+// a paused one, the seats screen with the first turn of its game, the training's first hint, and
+// the first throw shown again from its side.
 // The rounds follow the
 // game's rules; only the camera is placed by hand for the end screen. Usage (from build/bin, under
 // a display): demo [output folder, default "pictures"] [window size, default 800x600]
@@ -202,6 +203,15 @@ int main(int argc, char** argv) {
     turnCamera(90 - yaw, -10 - pitch);
     shoot("6-crater");
     turnCamera(yaw - 90, pitch + 10);
+    // The throw shown again (R), halfway through its slowed flight, from beside it; any key ends
+    // it and the game goes on where it stood.
+    script->tap(Qt::Key_R);
+    if (game->throwReplay().playing()) {
+        const auto& path = game->throwReplay().shown().path;
+        script->tick(static_cast<int>((path.back().at - path.front().at) / 25));
+        shoot("26-instant-replay");
+        script->tap(Qt::Key_R);
+    }
 
     // Play on until one side is left: each player throws at the other's first standing tortoise.
     for (int turn = 0; turn < 20 && game->match->state() != GameOver; ++turn) {

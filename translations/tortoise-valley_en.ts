@@ -1238,5 +1238,21 @@
         <source>t: training</source>
         <translation>t: training</translation>
     </message>
+    <message>
+        <source>wiederholung des wurfs</source>
+        <translation>replay of the throw</translation>
+    </message>
+    <message>
+        <source>wiederholung des wurfs, x1/%1</source>
+        <translation>replay of the throw, x1/%1</translation>
+    </message>
+    <message>
+        <source>eine taste: weiter</source>
+        <translation>any key: go on</translation>
+    </message>
+    <message>
+        <source>b: bester wurf</source>
+        <translation>b: best shot</translation>
+    </message>
 </context>
 </TS>

@@ -1238,5 +1238,21 @@
         <source>t: training</source>
         <translation>t: práctica</translation>
     </message>
+    <message>
+        <source>wiederholung des wurfs</source>
+        <translation>repetición del tiro</translation>
+    </message>
+    <message>
+        <source>wiederholung des wurfs, x1/%1</source>
+        <translation>repetición del tiro, x1/%1</translation>
+    </message>
+    <message>
+        <source>eine taste: weiter</source>
+        <translation>cualquier tecla: seguir</translation>
+    </message>
+    <message>
+        <source>b: bester wurf</source>
+        <translation>b: mejor tiro</translation>
+    </message>
 </context>
 </TS>

@@ -1238,5 +1238,21 @@
         <source>t: training</source>
         <translation>t: exercice</translation>
     </message>
+    <message>
+        <source>wiederholung des wurfs</source>
+        <translation>rediffusion du tir</translation>
+    </message>
+    <message>
+        <source>wiederholung des wurfs, x1/%1</source>
+        <translation>rediffusion du tir, x1/%1</translation>
+    </message>
+    <message>
+        <source>eine taste: weiter</source>
+        <translation>une touche: continuer</translation>
+    </message>
+    <message>
+        <source>b: bester wurf</source>
+        <translation>b: meilleur tir</translation>
+    </message>
 </context>
 </TS>

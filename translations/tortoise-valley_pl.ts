@@ -1238,5 +1238,21 @@
         <source>t: training</source>
         <translation>t: trening</translation>
     </message>
+    <message>
+        <source>wiederholung des wurfs</source>
+        <translation>powtórka rzutu</translation>
+    </message>
+    <message>
+        <source>wiederholung des wurfs, x1/%1</source>
+        <translation>powtórka rzutu, x1/%1</translation>
+    </message>
+    <message>
+        <source>eine taste: weiter</source>
+        <translation>dowolny klawisz: dalej</translation>
+    </message>
+    <message>
+        <source>b: bester wurf</source>
+        <translation>b: najlepszy rzut</translation>
+    </message>
 </context>
 </TS>

@@ -1238,5 +1238,21 @@
         <source>t: training</source>
         <translation>t: тренинг</translation>
     </message>
+    <message>
+        <source>wiederholung des wurfs</source>
+        <translation>повтор броска</translation>
+    </message>
+    <message>
+        <source>wiederholung des wurfs, x1/%1</source>
+        <translation>повтор броска, x1/%1</translation>
+    </message>
+    <message>
+        <source>eine taste: weiter</source>
+        <translation>любая клавиша: дальше</translation>
+    </message>
+    <message>
+        <source>b: bester wurf</source>
+        <translation>b: лучший бросок</translation>
+    </message>
 </context>
 </TS>

@@ -168,6 +168,10 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
              QT_TRANSLATE_NOOP("Game", "pause an / aus")},
             {Qt::Key_S, 0, true, Screen::MainMenu, When::GameOver, Action::StoryPage, "s",
              QT_TRANSLATE_NOOP("Game", "statistik / sieger")},
+            {Qt::Key_R, 0, true, Screen::MainMenu, When::ThrowKept, Action::ThrowAgain, "r",
+             QT_TRANSLATE_NOOP("Game", "wiederholung des wurfs")},
+            {Qt::Key_B, 0, true, Screen::MainMenu, When::BestShotKept, Action::BestShot, "b",
+             QT_TRANSLATE_NOOP("Game", "bester wurf")},
         };
         // The choices' keys before the settings screen's Escape, in their rows' order.
         int at = 0;
@@ -205,7 +209,8 @@ QString FrontEnd::keyName(Action action) {
 }
 
 QList<FrontEnd::HelpLine> FrontEnd::help(bool screenShown, bool hosting, bool network,
-                                         bool localTurn, bool gameOver) const {
+                                         bool localTurn, bool gameOver, bool throwKept,
+                                         bool bestShotKept) const {
     const bool asked = asking != Question::None;
     const auto holds = [&](When when) {
         switch (when) {
@@ -229,6 +234,10 @@ QList<FrontEnd::HelpLine> FrontEnd::help(bool screenShown, bool hosting, bool ne
             return chosen();
         case When::GameOver:
             return gameOver;
+        case When::ThrowKept:
+            return throwKept;
+        case When::BestShotKept:
+            return bestShotKept;
         }
         return false;
     };

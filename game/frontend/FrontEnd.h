@@ -85,12 +85,15 @@ public:
         FullScreen, // F11
         KeyHelp,    // F1
         Pause,      // P, during a turn of a game on this machine alone
-        StoryPage   // S, on the end screen: the game's story, and back to the winner
+        StoryPage,  // S, on the end screen: the game's story, and back to the winner
+        ThrowAgain, // R, once a throw blasted: that throw shown again, slowed, from its side
+        BestShot    // B, on the end screen: the game's best shot shown again the same way
     };
     // When a key's row holds: Asked rows while a question is asked (on any screen, and only
     // then), LocalTurn ones during a turn of a game that is not a network game, Chosen ones once
     // the screen's number was chosen (in this run or the last game the settings file kept),
-    // GameOver ones on the end screen.
+    // GameOver ones on the end screen, ThrowKept ones while the last throw can be shown again,
+    // BestShotKept ones while the game's best shot can.
     enum class When {
         Always,
         NotHosting,
@@ -101,7 +104,9 @@ public:
         Asked,
         LocalTurn,
         Chosen,
-        GameOver
+        GameOver,
+        ThrowKept,
+        BestShotKept
     };
 
     // One key: the Qt keys from key to lastKey, on a screen (none: on every one), what it does,
@@ -127,13 +132,14 @@ public:
     // The key help's lines of a screen: its own keys (the question's while one is asked) and
     // then those of every screen; network says whether this machine is in a network game,
     // localTurn whether a turn of a game on this machine alone is under way, gameOver whether the
-    // end screen shows.
+    // end screen shows, throwKept and bestShotKept whether R and B have a throw to show again.
     struct HelpLine {
         QString key;
         QString action;
     };
     QList<HelpLine> help(bool screenShown, bool hosting, bool network, bool localTurn,
-                         bool gameOver = false) const;
+                         bool gameOver = false, bool throwKept = false,
+                         bool bestShotKept = false) const;
 
     // A key pressed on the screen shown (digit: 0 … 9, else -1; text: what it types). It changes
     // what the menus hold and says what the window is to do: Quit, LeaveGame, NextLevel,

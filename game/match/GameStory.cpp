@@ -68,6 +68,20 @@ void GameStory::settle(const Match& match) {
     }
 }
 
+GameStory::Shot GameStory::best() const {
+    Shot shot;
+    for (std::size_t u = 0; u < tally.size(); ++u) {
+        const Tally& t = tally[u];
+        if (t.bestShot > shot.dealt ||
+            (t.bestShot == shot.dealt && t.bestShot > 0 && t.bestTurn < shot.turn)) {
+            shot.player = int(u);
+            shot.turn = t.bestTurn;
+            shot.dealt = t.bestShot;
+        }
+    }
+    return shot;
+}
+
 void GameStory::note(const Match& match) {
     std::vector<int> row(tally.size());
     for (std::size_t u = 0; u < row.size(); ++u)

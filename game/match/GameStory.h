@@ -38,6 +38,14 @@ public:
     void end(const Match& match);
 
     const std::vector<Tally>& tallies() const { return tally; }
+    // The game's best shot: the throw that took the most from the other players, the earliest of
+    // equal ones; player -1 (and turn 0) while no throw took anything from another.
+    struct Shot {
+        int player = -1;
+        int turn = 0; // from 1
+        int dealt = 0;
+    };
+    Shot best() const;
     // Each player's hit points at the start of every turn and then at the end, one row each.
     const std::vector<std::vector<int>>& strengths() const { return strength; }
     int turns() const { return turn; }

@@ -65,6 +65,7 @@ Game::Game() : VORN_QtRenderer() {
     addViewport(&field->viewport());
     steering = std::make_unique<FieldCamera>(field->viewport(), *match);
     followMatch();
+    followThrows();
     followJoined();
 
     ticker = std::make_unique<QTimer>(this);
@@ -91,12 +92,17 @@ VORN_LIB::VORN_Viewport* Game::viewport() const {
 }
 
 HudLayout Game::hud() const {
-    return HudLayout(*match, front, client(), names(), overlaySize());
+    HudLayout layout(*match, front, client(), names(), overlaySize());
+    layout.throwShown = instant.playing();
+    layout.bestShotKept = bestShotKept() != nullptr;
+    return layout;
 }
 
 KeyHelp Game::keyHelp() const {
     KeyHelp help(*match, front, hosting != nullptr, client(), overlaySize());
     help.replaying = replayPlayer != nullptr;
+    help.throwKept = throwKept();
+    help.bestShotKept = bestShotKept() != nullptr;
     return help;
 }
 
@@ -174,6 +180,8 @@ void Game::showDamage(const QVector<Match::Damage>& hurt, VORN_Clock::Ticks now)
 }
 
 void Game::resetAll() {
+    instant.stop(); // the camera is let go below
+    instant.clear();
     pauseOn = false;
     inTraining = false;
     front.trainingResult.clear();
@@ -227,6 +235,7 @@ void Game::updateStuff() {
     sound.playMusic(menus ? GameSound::MenuMusic : GameSound::PlayMusic);
     sound.update(VORN_Clock::now());
     recorder->enabled = !joining && !replayPlayer && !inTraining;
+    followInstant(VORN_Clock::now());
     if (replayPlayer) {
         replayPlayer->advance(VORN_Clock::now());
     } else if (joining) { // a joined window shows the host's game, its own turn a little ahead
@@ -239,8 +248,10 @@ void Game::updateStuff() {
             match->advance(VORN_Clock::now());
         recorder->tick(VORN_Clock::now());
     }
-    if (match->state() == Flying && match->grenadeShown())
+    if (match->state() == Flying && match->grenadeShown()) {
         throwMarks.flew(match->grenade().worldPosition);
+        instant.flew(throwClock(), match->grenade().worldPosition);
+    }
     steering->followAim(VORN_Clock::now());
     update();
 }

@@ -33,6 +33,7 @@
 #include "game/session/FigureLabels.h"
 #include "game/session/HudLayout.h"
 #include "game/session/HudPanels.h"
+#include "game/session/InstantReplay.h"
 #include "game/session/KeyHelp.h"
 #include "game/session/StoryPanel.h"
 #include "game/session/ThrowMarks.h"
@@ -45,6 +46,7 @@
 #include <memory>
 
 class JoinedMatch;
+class Player;
 class UserSettings;
 class MatchHost;
 class ReplayPlayer;
@@ -161,6 +163,13 @@ public:
     // False for a file it refuses, its message on standard error and in the message panel.
     bool watchReplay(const QString& path);
     ReplayPlayer* replay() const { return replayPlayer.get(); } // while watching one
+    // A throw shown again (GameInstantReplay.cpp): R once a throw blasted, in a game on this
+    // machine alone or a replay watched, shows it slowed from beside its flight; B on the end
+    // screen the game's best shot. The match stands meanwhile (a replay watched is paused); any
+    // key ends it, and the game goes on where it stood. False when there is none to show.
+    bool showThrowAgain();
+    bool showBestShot();
+    const InstantReplay& throwReplay() const { return instant; }
     Battlefield& battlefield() const { return *field; }
     VORN_LIB::VORN_Viewport* viewport() const; // the battlefield's camera
     FieldCamera& camera() const { return *steering; }
@@ -211,6 +220,25 @@ private:
     void listReplays();          // the list's entries read anew from the recorder's folder
     bool replayFromList = false; // Escape goes back to the list
     void drawReplayLine(QPainter& painter, QSize room) const;
+    // The throws kept to be shown again, and the camera as it was before one is.
+    InstantReplay instant;
+    struct CameraKept {
+        VORN_LIB::VORN_Vector position;
+        double yaw = 0, pitch = 0, distance = 0, farPlane = 0;
+        VORN_LIB::VORN_Object* attached = nullptr;
+        bool locked = true;
+        bool replayPaused = false;
+    } beforeInstant;
+    void followThrows();
+    VORN_LIB::VORN_Clock::Ticks throwClock() const; // the clock the throws are kept by
+    bool throwKept() const;                         // R has a throw to show
+    const InstantReplay::Flight* bestShotKept() const;
+    void startInstant(const InstantReplay::Flight& flight);
+    void endInstant();
+    void followInstant(VORN_LIB::VORN_Clock::Ticks now);
+    void viewInstant(VORN_LIB::VORN_Clock::Ticks now); // the camera beside the flight
+    void drawInstant(double pictureScale);
+    void drawInstantLine(QPainter& painter, QSize room) const;
     std::unique_ptr<Battlefield> field;
     std::unique_ptr<FieldCamera> steering;
     std::unique_ptr<MatchHost> hosting;
@@ -221,6 +249,7 @@ private:
     // The frame (GameOverlay.cpp): the 3-D picture with the battlefield's marks, then the labels,
     // then the menus or the status panels, the people and the key help over it.
     void drawPicture(QPainter& painter);
+    void drawMarks(double pictureScale, const Player* onTurn, VORN_LIB::VORN_Clock::Ticks now);
     void drawLabels(QPainter& painter);
     void drawOverlay(QPainter& painter);
     QVector<QRect> overlayPanels() const; // every panel the overlay draws this frame

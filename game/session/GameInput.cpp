@@ -49,6 +49,10 @@ void Game::keyPressEvent(QKeyEvent* event) {
     }
     if (event->isAutoRepeat())
         return;
+    if (instant.playing()) { // any key ends a throw shown again, and does nothing else
+        endInstant();
+        return;
+    }
     const int key = event->key();
     const int digit = digitOf(key);
     const bool inNetworkGame = hosting || joining;
@@ -91,6 +95,10 @@ void Game::keyPressEvent(QKeyEvent* event) {
         update();
         return;
     }
+    if (key == FrontEnd::binding(FrontEnd::Action::ThrowAgain).key && showThrowAgain())
+        return;
+    if (key == FrontEnd::binding(FrontEnd::Action::BestShot).key && showBestShot())
+        return;
     if (replayPlayer) { // a replay's own keys, and the free camera's
         if (!replayKey(key))
             steering->key(key);
@@ -167,7 +175,8 @@ void Game::followPause() {
     const bool local = !hosting && !joining && !replayPlayer && match->turnUnderWay();
     if (!local)
         pauseOn = false;
-    match->pause(local && (pauseOn || keyHelpOn || front.asking == FrontEnd::Question::LeaveGame));
+    match->pause(local && (pauseOn || keyHelpOn || instant.playing() ||
+                           front.asking == FrontEnd::Question::LeaveGame));
 }
 
 // The chat line's keys: Return sends it, Escape drops it, everything printable is typed.

@@ -89,18 +89,11 @@ void Game::drawPicture(QPainter& painter) {
                                    std::size_t(match->currentPlayer()) < match->players().size()
                                ? match->players()[std::size_t(match->currentPlayer())].get()
                                : nullptr;
-    if (onTurn && match->state() != Flying) {
-        ThrowMarks::drawPath(throwMarks.pathOf(match->currentPlayer()), onTurn->color,
-                             pictureScale);
-        if (const auto mark = throwMarks.markOf(match->currentPlayer()))
-            ThrowMarks::draw(match->landscape(), *mark, onTurn->color, pictureScale);
+    if (instant.playing()) { // a throw shown again over the standing world, and nothing else
+        drawInstant(pictureScale);
+    } else {
+        drawMarks(pictureScale, onTurn, now);
     }
-    blast.draw(now);
-    if (match->grenadeShown())
-        GrenadeGlow::draw(match->grenade().worldPosition, now);
-    if (onTurn)
-        TurnMarker::draw(match->currentFigure()->worldPosition, onTurn->color, now, pictureScale,
-                         front.options.shapes ? match->currentPlayer() : -1);
     glDisable(GL_LIGHTING);
 
     // The labels' places, with the view of the 3-D picture; the depths are read before the
@@ -122,6 +115,23 @@ void Game::drawPicture(QPainter& painter) {
     painter.endNativePainting();
 }
 
+// The battlefield's marks of the live game: the last throw of the player on turn, the blast, the
+// grenade's glow and the marker over the figure on turn.
+void Game::drawMarks(double pictureScale, const Player* onTurn, VORN_Clock::Ticks now) {
+    if (onTurn && match->state() != Flying) {
+        ThrowMarks::drawPath(throwMarks.pathOf(match->currentPlayer()), onTurn->color,
+                             pictureScale);
+        if (const auto mark = throwMarks.markOf(match->currentPlayer()))
+            ThrowMarks::draw(match->landscape(), *mark, onTurn->color, pictureScale);
+    }
+    blast.draw(now);
+    if (match->grenadeShown())
+        GrenadeGlow::draw(match->grenade().worldPosition, now);
+    if (onTurn)
+        TurnMarker::draw(match->currentFigure()->worldPosition, onTurn->color, now, pictureScale,
+                         front.options.shapes ? match->currentPlayer() : -1);
+}
+
 // The labels come first on a fresh painter, each kept off the panels drawn after them.
 void Game::drawLabels(QPainter& painter) {
     panelsDrawn = overlayPanels();
@@ -131,7 +141,7 @@ void Game::drawLabels(QPainter& painter) {
 void Game::drawOverlay(QPainter& painter) {
     const HudLayout layout = hud();
     // The picture of a game that stands is dimmed; its panels stay as they were.
-    if (match->paused())
+    if (match->paused() && !instant.playing())
         painter.fillRect(rect(), pauseDim);
     painter.save();
     const double scale = overlayScale();
@@ -172,6 +182,7 @@ void Game::drawOverlay(QPainter& painter) {
     drawPeople(painter);
     if (replayPlayer)
         drawReplayLine(painter, room);
+    drawInstantLine(painter, room);
     hudPanels.drawNotice(painter, layout);
     if (keyHelpOn) // over everything else
         keyHelp().draw(painter);

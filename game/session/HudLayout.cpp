@@ -86,7 +86,10 @@ QList<HudLayout::Line> HudLayout::menuLines() const {
             line(40, 280, tr("return:"));
             line(40, 320, tr("zum hauptmenue"));
         }
-        line(40, 365, tr("s: statistik"), panelFont());
+        line(40, 365,
+             bestShotKept ? tr("s: statistik") + QStringLiteral("     ") + tr("b: bester wurf")
+                          : tr("s: statistik"),
+             panelFont());
         return lines;
     }
     if (match.state() != NoGame)
@@ -443,7 +446,7 @@ QList<HudLayout::Line> HudLayout::noticeLines() const {
     QList<Line> lines;
     if (front.asking != FrontEnd::Question::None) {
         lines.append({20, 45, front.questionText(), &menuLineFont()});
-    } else if (match.paused()) {
+    } else if (match.paused() && !throwShown) {
         lines.append({20, 50, tr("pause"), &menuFont()});
         lines.append(
             {20, 88, FrontEnd::keyName(FrontEnd::Action::Pause) + tr(": weiter"), &panelFont()});

@@ -39,6 +39,10 @@ public:
         QColor colour = QColor();
     };
     QList<Line> menuLines() const;
+    // A throw is shown again (no pause's notice then, though the match stands), and the end
+    // screen's B has the game's best shot to show.
+    bool throwShown = false;
+    bool bestShotKept = false;
     // The keys of the end screen's story page: back to the winner, and out.
     QString storyKeys() const;
     QList<Line> turnLines() const;

@@ -38,9 +38,9 @@ QList<KeyHelp::Line> KeyHelp::lines() const {
     // question's, which hide everything below it.
     const bool asked = front.asking != FrontEnd::Question::None;
     const bool localTurn = !hosting && !client && !replaying && match.turnUnderWay() && !asked;
-    const QList<FrontEnd::HelpLine> menus =
-        front.help(match.state() == NoGame, hosting, hosting || client, localTurn,
-                   match.state() == GameOver && !asked);
+    const QList<FrontEnd::HelpLine> menus = front.help(
+        match.state() == NoGame, hosting, hosting || client, localTurn,
+        match.state() == GameOver && !asked, throwKept && !asked, bestShotKept && !asked);
     switch (asked ? NoGame : match.state()) {
     case NoGame:
         break;

@@ -29,6 +29,9 @@ public:
     QList<Line> lines() const;
     // A replay watched: its own keys instead of the turn's.
     bool replaying = false;
+    // R and B have a throw to show again: the last one, the game's best shot.
+    bool throwKept = false;
+    bool bestShotKept = false;
     // Where the help is drawn: the panel centred in the window and sized to its longest line, in a
     // font ("Helvetica") shrunk until the panel fits; the title at keyX on titleBaseline, each
     // line's key at keyX and its action at actionX, on baselines lineStep apart from

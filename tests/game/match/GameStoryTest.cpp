@@ -71,6 +71,10 @@ TEST_F(GameStoryScenario, EachPlayersDamageLossesAndBestShotAreCounted) {
     // The best shot is the first, the bigger one, and stays.
     EXPECT_EQ(t[0].bestShot, 75);
     EXPECT_EQ(t[0].bestTurn, 1);
+    // And the game's: the earlier, bigger one of player 0's, not the latest.
+    EXPECT_EQ(match->story().best().player, 0);
+    EXPECT_EQ(match->story().best().turn, 1);
+    EXPECT_EQ(match->story().best().dealt, 75);
     EXPECT_EQ(t[1].taken, 25);
     EXPECT_EQ(t[1].dealt, 0);
     EXPECT_EQ(t[1].bestTurn, 0);
@@ -97,5 +101,6 @@ TEST_F(GameStoryScenario, EachPlayersDamageLossesAndBestShotAreCounted) {
     EXPECT_EQ(match->story().tallies().size(), 2u);
     EXPECT_EQ(match->story().tallies()[0].dealt, 0);
     EXPECT_EQ(match->story().tallies()[1].lost, 0);
+    EXPECT_EQ(match->story().best().player, -1); // no throw hurt anyone yet
     EXPECT_EQ(match->story().strengths(), std::vector<std::vector<int>>({{100, 100}}));
 }

@@ -100,7 +100,8 @@ TEST_F(GameScenario, AHotSeatGameKeptPlaysBackWithTheSameLogHealthAtEachTurnAndW
 
 // The window lists the replays kept (W in the main menu), a broken one with its reason, and
 // watches one (Return) to its recorded winner with the keys of a replay: Space stands it, PageDown
-// and PageUp skip turns, Escape ends it back at the list. A file it refuses says why.
+// and PageUp skip turns, R shows a throw again while it stands, Escape ends it back at the list. A
+// file it refuses says why.
 TEST_F(GameScenario, TheWindowWatchesAKeptReplayToItsWinnerWithTheReplaysKeys) {
     const QString kept = QString::fromLocal8Bit(qgetenv("TV_SOURCE_DIR")) +
                          "/tests/game/hosting/data/replay-version-1.tvreplay";
@@ -173,6 +174,16 @@ TEST_F(GameScenario, TheWindowWatchesAKeptReplayToItsWinnerWithTheReplaysKeys) {
     EXPECT_EQ(g.match->alivePlayers(), QList<int>{reader.ending().winner});
     tap(Qt::Key_Return); // the end screen's keys are the replay's: it stays
     EXPECT_EQ(g.match->state(), GameOver);
+    // R shows the last throw seen again while the replay stands; Escape then ends only that.
+    const auto watchedTo = g.replay()->clock();
+    tap(Qt::Key_R);
+    ASSERT_TRUE(g.throwReplay().playing());
+    ticksFor(1);
+    EXPECT_EQ(g.replay()->clock(), watchedTo);
+    tap(Qt::Key_Escape);
+    EXPECT_FALSE(g.throwReplay().playing());
+    ASSERT_NE(g.replay(), nullptr);
+    EXPECT_FALSE(g.replay()->paused());
     tap(Qt::Key_Escape);
     EXPECT_EQ(g.replay(), nullptr);
     EXPECT_EQ(g.match->state(), NoGame);
