@@ -133,6 +133,11 @@ public:
     void keepChoicesIn(UserSettings* file);
     // The window follows the options changed since it last did, and keeps them.
     void followOptions();
+    // At the first start the settings file knows of (none kept before), a window alone in the main
+    // menu asks "erst ein training? j / n": J starts the training, N or Escape leaves the main
+    // menu; either answer is kept, and it is never asked again. Called by the program once the
+    // window is set up; without a settings file (as in the tests) nothing is asked.
+    void offerTraining();
     // Puts the texts into the language the options name ("auto", "de", "fr"), from the next
     // frame on; given by the program, which holds the translations. Without one (as in most
     // tests) the language stays as it is.

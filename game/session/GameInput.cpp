@@ -54,11 +54,17 @@ void Game::keyPressEvent(QKeyEvent* event) {
     const bool inNetworkGame = hosting || joining;
     const bool everywhere = key == Qt::Key_M || key == Qt::Key_F11 || key == Qt::Key_F1;
     if (front.asking != FrontEnd::Question::None && !everywhere) {
+        const FrontEnd::Question asked = front.asking;
         const FrontEnd::Action answer = front.key(key, digit, event->text(), hosting != nullptr);
+        if (asked == FrontEnd::Question::FirstTraining &&
+            front.asking == FrontEnd::Question::None && remembered)
+            remembered->writeTrainingOffered(); // answered either way: never asked again
         if (answer == FrontEnd::Action::Quit)
             close();
         else if (answer == FrontEnd::Action::LeaveGame)
             leaveGame();
+        else if (answer == FrontEnd::Action::StartTraining)
+            startTraining();
         followPause();
         update();
         return;
@@ -97,7 +103,7 @@ void Game::keyPressEvent(QKeyEvent* event) {
         update();
         return;
     }
-    if (key == FrontEnd::binding(FrontEnd::Action::Pause).key && !inNetworkGame &&
+    if (key == front.options.keys.key(KeyBindings::Action::Pause) && !inNetworkGame &&
         match->turnUnderWay()) {
         pauseOn = !pauseOn;
         followPause();
@@ -131,7 +137,8 @@ void Game::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape)
             front.ask(FrontEnd::Question::LeaveGame);
         else
-            match->apply(TurnKeys::pressed(match->heldRates(), key, match->state()));
+            match->apply(
+                TurnKeys::pressed(match->heldRates(), key, match->state(), front.options.keys));
         break;
     case GameOver:
         if (key == Qt::Key_Return)
@@ -145,7 +152,7 @@ void Game::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape && match->onlyComputersLeft())
             front.ask(FrontEnd::Question::LeaveGame);
         else if (match->state() == Countdown && key != Qt::Key_Escape)
-            match->apply(TurnKeys::pressed(match->heldRates(), key, Countdown));
+            match->apply(TurnKeys::pressed(match->heldRates(), key, Countdown, front.options.keys));
         break;
     }
     followPause();
@@ -257,9 +264,9 @@ void Game::clientKey(int key, bool pressed) {
     const GameState asked = stepSent == TurnCommand::Step::None ? match->state() : Aiming;
     TurnCommand keys = clientKeys;
     if (pressed) {
-        keys = TurnKeys::pressed(clientKeys, key, asked);
+        keys = TurnKeys::pressed(clientKeys, key, asked, front.options.keys);
     } else {
-        TurnKeys::released(key, keys);
+        TurnKeys::released(key, keys, front.options.keys);
     }
     if (keys.step != TurnCommand::Step::None) {
         if (stepSent != TurnCommand::Step::Throw) { // one throw a turn
@@ -309,7 +316,7 @@ void Game::keyReleaseEvent(QKeyEvent* event) {
     if ((match->computerOnTurn() || match->remoteOnTurn()) && !reachesComputerTurn(event->key()))
         return; // the computer's rates are not the keyboard's to clear
     TurnCommand keys = match->heldRates();
-    if (!TurnKeys::released(event->key(), keys)) {
+    if (!TurnKeys::released(event->key(), keys, front.options.keys)) {
         QOpenGLWidget::keyReleaseEvent(event);
         return;
     }
