@@ -176,6 +176,7 @@ void Game::showDamage(const QVector<Match::Damage>& hurt, VORN_Clock::Ticks now)
 void Game::resetAll() {
     pauseOn = false;
     inTraining = false;
+    trainer->stop();
     front.trainingResult.clear();
     replayFromList = false;
     if (replayPlayer) { // a replay watched ends
