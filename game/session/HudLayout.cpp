@@ -232,8 +232,8 @@ QList<HudLayout::Line> HudLayout::menuLines() const {
                  panelFont());
             y += 34;
         }
-        line(30, 350, tr("o / esc: zurueck"), menuLineFont());
-        line(30, 385, tr("k: tasten"), keyLineFont());
+        line(30, y, tr("k: tasten"), panelFont()); // the keys page, as a row of its own
+        line(30, 382, tr("o / esc: zurueck"), menuLineFont());
         break;
     }
     case FrontEnd::Screen::Keys:
@@ -279,12 +279,15 @@ QList<HudLayout::Line> HudLayout::menuLines() const {
 }
 
 // The keys page: the actions of driving in one column and those of fire mode in the other, each
-// with its key, the chosen one marked (its key a "?" while the page waits for it); under them what
+// with its key (pale yellow, as the key help has them), the chosen one marked and in blue (its key
+// a
+// "?" while the page waits for it); under them what
 // the last key pressed did, and the page's keys.
 void HudLayout::keyPageLines(QList<Line>& lines) const {
     const QFont& font = keyLineFont();
     const QFontMetrics metrics(font);
-    const QColor chosenColour(255, 240, 170); // as the key help marks its keys
+    const QColor keyColour(255, 240, 170); // as the key help shows its keys
+    const QColor chosenColour(150, 220, 255);
     lines.append({30, 50, tr("tasten"), &menuLineFont()});
     const KeyBindings& keys = front.options.keys;
     int x = 30;
@@ -308,12 +311,13 @@ void HudLayout::keyPageLines(QList<Line>& lines) const {
                 continue;
             const bool chosen = i == front.keyChosen;
             const QColor colour = chosen ? chosenColour : QColor();
+            const QColor keyShown = chosen ? chosenColour : keyColour;
             const QString key = chosen && front.waitingForKey
                                     ? QStringLiteral("?")
                                     : KeyBindings::nameOf(keys.key(row.action));
             lines.append(
                 {x, y, (chosen ? QStringLiteral("> ") : QString()) + tr(row.line), &font, colour});
-            lines.append({keyX, y, key, &font, colour});
+            lines.append({keyX, y, key, &font, keyShown});
             right = std::max(right, keyX + metrics.horizontalAdvance(key));
             y += 24;
         }
