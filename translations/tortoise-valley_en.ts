@@ -1342,5 +1342,9 @@
         <source>return: neue taste   r: standard</source>
         <translation>return: new key   r: defaults</translation>
     </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>choose the number</translation>
+    </message>
 </context>
 </TS>

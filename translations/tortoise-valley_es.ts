@@ -1342,5 +1342,9 @@
         <source>return: neue taste   r: standard</source>
         <translation>return: nueva tecla   r: por defecto</translation>
     </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>elegir el número</translation>
+    </message>
 </context>
 </TS>

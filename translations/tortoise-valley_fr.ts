@@ -1342,5 +1342,9 @@
         <source>return: neue taste   r: standard</source>
         <translation>return: nouvelle touche   r: défaut</translation>
     </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>choisir le nombre</translation>
+    </message>
 </context>
 </TS>

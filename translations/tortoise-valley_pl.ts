@@ -1342,5 +1342,9 @@
         <source>return: neue taste   r: standard</source>
         <translation>return: nowy klawisz   r: domyślne</translation>
     </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>wybierz liczbę</translation>
+    </message>
 </context>
 </TS>

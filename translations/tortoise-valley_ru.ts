@@ -1342,5 +1342,9 @@
         <source>return: neue taste   r: standard</source>
         <translation>return: новая клавиша   r: по умолчанию</translation>
     </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>выбрать число</translation>
+    </message>
 </context>
 </TS>

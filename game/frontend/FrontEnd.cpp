@@ -86,6 +86,12 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
              "2 - 9", QT_TRANSLATE_NOOP("Game", "anzahl spieler")},
             {Qt::Key_Return, 0, false, Screen::AskPlayers, When::Chosen, Action::ChoosePlayers,
              "return", QT_TRANSLATE_NOOP("Game", "wie zuletzt")},
+            // Up and Down step the number Return takes (a game controller has no digits).
+            {Qt::Key_Up, 0, false, Screen::AskPlayers, When::Always, Action::StepNumber,
+             QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+             QT_TRANSLATE_NOOP("Game", "anzahl waehlen")},
+            {Qt::Key_Down, 0, false, Screen::AskPlayers, When::Always, Action::StepNumber, "",
+             nullptr},
             {Qt::Key_Escape, 0, false, Screen::AskPlayers, When::Always, Action::Back, "esc",
              QT_TRANSLATE_NOOP("Game", "zurueck")},
 
@@ -93,6 +99,11 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
              "1 - 9", QT_TRANSLATE_NOOP("Game", "figuren pro spieler")},
             {Qt::Key_Return, 0, false, Screen::AskFigures, When::Chosen, Action::ChooseFigures,
              "return", QT_TRANSLATE_NOOP("Game", "wie zuletzt")},
+            {Qt::Key_Up, 0, false, Screen::AskFigures, When::Always, Action::StepNumber,
+             QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+             QT_TRANSLATE_NOOP("Game", "anzahl waehlen")},
+            {Qt::Key_Down, 0, false, Screen::AskFigures, When::Always, Action::StepNumber, "",
+             nullptr},
             {Qt::Key_Escape, 0, false, Screen::AskFigures, When::Always, Action::Back, "esc",
              QT_TRANSLATE_NOOP("Game", "zurueck")},
 
@@ -395,6 +406,15 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
         figures = digit >= 0 ? digit : figures;
         openSettings();
         return Action::None;
+    case Action::StepNumber: { // from none chosen yet: Up the least, Down the most
+        const bool ofPlayers = screen == Screen::AskPlayers;
+        int& number = ofPlayers ? players : figures;
+        const int least = ofPlayers ? 2 : 1;
+        const int by = key == Qt::Key_Up ? 1 : -1;
+        number =
+            number < least || number > 9 ? (by > 0 ? least : 9) : std::clamp(number + by, least, 9);
+        return Action::None;
+    }
     case Action::HostGame:
         screen = Screen::MainMenu;
         return Action::HostGame;

@@ -50,6 +50,7 @@ public:
         Back,             // Escape: the screen before
         ChoosePlayers,    // 2 … 9, or Return for the number chosen last
         ChooseFigures,    // 1 … 9, or Return likewise; then the settings screen
+        StepNumber,       // players' and figures' screens: Up and Down, the number Return takes
         StartGame,        // settings: Return
         NextValley,       // settings: T
         DrawValleyNumber, // settings: Z

@@ -10,6 +10,7 @@
 // game on this machine alone; while paused only letting go of a key counts of the turn's keys.
 // The keys of a turn pressed in the countdown's last second act as the turn begins. The mouse
 // turns the camera at every move, or only while the right button is held if the options say so.
+// A game controller's buttons come as the keys they stand for.
 #include "game/session/Game.h"
 
 #include "game/frontend/UserSettings.h"
@@ -338,4 +339,76 @@ void Game::mouseReleaseEvent(QMouseEvent*) {}
 
 void Game::wheelEvent(QWheelEvent* event) {
     steering->wheel(event->angleDelta().y());
+}
+
+// A controller's button as a key: in a turn this window plays, the key bound to its action in the
+// mode of the turn; elsewhere a key of the menus (0: none).
+int Game::gamepadKey(Gamepad::Button button) const {
+    using B = Gamepad::Button;
+    using A = KeyBindings::Action;
+    if (button == B::B)
+        return Qt::Key_Escape;
+    const GameState state = match->state();
+    const bool asked = front.asking != FrontEnd::Question::None;
+    const bool turn = !asked && !chat.typing() && !replayPlayer &&
+                      (state == Countdown || state == Moving || state == Aiming);
+    if (!turn) {
+        switch (button) {
+        case B::Up:
+            return Qt::Key_Up;
+        case B::Down:
+            return Qt::Key_Down;
+        case B::Left:
+            return Qt::Key_Left;
+        case B::Right:
+            return Qt::Key_Right;
+        case B::A:
+            return asked ? Qt::Key_J : Qt::Key_Return;
+        case B::Start:
+            return asked ? 0 : Qt::Key_Return;
+        default:
+            return 0;
+        }
+    }
+    const bool aiming = state == Aiming;
+    const KeyBindings& keys = front.options.keys;
+    switch (button) {
+    case B::Up:
+        return keys.key(aiming ? A::AimHigher : A::Forward);
+    case B::Down:
+        return keys.key(aiming ? A::AimLower : A::Back);
+    case B::Left:
+        return keys.key(aiming ? A::AimLeft : A::TurnLeft);
+    case B::Right:
+        return keys.key(aiming ? A::AimRight : A::TurnRight);
+    case B::A:
+        return keys.key(aiming ? A::Throw : A::FireMode);
+    case B::Start:
+        return keys.key(A::Pause);
+    case B::Less:
+        return keys.key(aiming ? A::Weaker : A::Sink);
+    case B::More:
+        return keys.key(aiming ? A::Stronger : A::Rise);
+    case B::B:
+        break;
+    }
+    return 0;
+}
+
+// A button let go lets go of the key it pressed, though the turn's mode changed since.
+void Game::followGamepad() {
+    for (const Gamepad::Event& e : pads->poll()) {
+        int& held = padKeys[std::size_t(e.button)];
+        if (e.pressed) {
+            held = gamepadKey(e.button);
+            if (held) {
+                QKeyEvent press(QEvent::KeyPress, held, Qt::NoModifier);
+                keyPressEvent(&press);
+            }
+        } else if (held) {
+            QKeyEvent letGo(QEvent::KeyRelease, held, Qt::NoModifier);
+            keyReleaseEvent(&letGo);
+            held = 0;
+        }
+    }
 }
