@@ -1346,5 +1346,25 @@
         <source>anzahl waehlen</source>
         <translation>choose the number</translation>
     </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>tip: %1 drive</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>tip: %1: fire mode</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>tip: %1 to aim</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>tip: %1: strength</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>tip: %1 throws</translation>
+    </message>
 </context>
 </TS>

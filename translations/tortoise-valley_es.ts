@@ -1346,5 +1346,25 @@
         <source>anzahl waehlen</source>
         <translation>elegir el número</translation>
     </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>consejo: %1 conducen</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>consejo: %1: modo de disparo</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>consejo: %1 para apuntar</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>consejo: %1: fuerza</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>consejo: %1 lanza</translation>
+    </message>
 </context>
 </TS>

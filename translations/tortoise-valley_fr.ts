@@ -1346,5 +1346,25 @@
         <source>anzahl waehlen</source>
         <translation>choisir le nombre</translation>
     </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>astuce: %1 roulent</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>astuce: %1: mode tir</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>astuce: %1 pour viser</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>astuce: %1: force</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>astuce: %1 lance</translation>
+    </message>
 </context>
 </TS>

@@ -1346,5 +1346,25 @@
         <source>anzahl waehlen</source>
         <translation>wybierz liczbę</translation>
     </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>wskazówka: %1 jadą</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>wskazówka: %1: tryb ognia</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>wskazówka: %1 celuje</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>wskazówka: %1: siła</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>wskazówka: %1 rzuca</translation>
+    </message>
 </context>
 </TS>

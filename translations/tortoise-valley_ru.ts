@@ -1346,5 +1346,25 @@
         <source>anzahl waehlen</source>
         <translation>выбрать число</translation>
     </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>совет: %1 ведут</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>совет: %1: режим огня</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>совет: %1 целиться</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>совет: %1: сила</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>совет: %1 бросает</translation>
+    </message>
 </context>
 </TS>

@@ -311,6 +311,10 @@ TEST_F(InputScenario, KeysBoundOnTheKeysPageDriveAndAimAndTheOldOnesNoLonger) {
     tap(Qt::Key_Escape);
     tap(Qt::Key_Escape);
     ASSERT_EQ(g.front.screen, FrontEnd::Screen::MainMenu);
+    tap(Qt::Key_T); // the training's first hint names the keys as bound
+    ASSERT_FALSE(log().isEmpty());
+    EXPECT_EQ(log().last(), QStringLiteral("tipp: links / rechts / w / runter fahren"));
+    g.resetAll();
 
     startRound(2, 1, 16);
     toMoving();
