@@ -103,16 +103,7 @@ KeyBindings::KeyBindings() {
         keys[std::size_t(r.action)] = r.defaultKey;
 }
 
-bool KeyBindings::actionOf(int key, Mode mode, Action* action) const {
-    for (const Row& r : rows)
-        if (keys[std::size_t(r.action)] == key && (r.mode == mode || r.mode == Mode::Turn)) {
-            *action = r.action;
-            return true;
-        }
-    return false;
-}
-
-bool KeyBindings::sound(const std::array<int, count>& keys) {
+bool KeyBindings::unambiguous(const std::array<int, count>& keys) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
             if (keys[i] == keys[j] && sharesMode(rows[i].mode, rows[j].mode))
@@ -140,7 +131,7 @@ KeyBindings::Change KeyBindings::bind(Action action, int key) {
             swaps = true;
         }
     swapped[at] = key;
-    if (!sound(swapped)) {
+    if (!unambiguous(swapped)) {
         change.outcome = Outcome::Taken;
         return change;
     }
@@ -150,7 +141,7 @@ KeyBindings::Change KeyBindings::bind(Action action, int key) {
 }
 
 bool KeyBindings::take(const std::array<int, count>& chosen) {
-    if (!sound(chosen) || !std::all_of(chosen.begin(), chosen.end(), bindable))
+    if (!unambiguous(chosen) || !std::all_of(chosen.begin(), chosen.end(), bindable))
         return false;
     keys = chosen;
     return true;

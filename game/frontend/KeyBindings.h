@@ -47,8 +47,6 @@ public:
     KeyBindings(); // every action on its default key
 
     int key(Action action) const { return keys[std::size_t(action)]; }
-    // The action of a mode that a key gives (a Turn row in either mode); false for none.
-    bool actionOf(int key, Mode mode, Action* action) const;
 
     // What binding a key did: bound it, swapped it with another action of the mode (that one has
     // the key the action had before), or refused it: a key every screen keeps, or one the swap
@@ -80,6 +78,6 @@ public:
 
 private:
     // Whether no two actions that can be held in one mode share a key.
-    static bool sound(const std::array<int, count>& keys);
+    static bool unambiguous(const std::array<int, count>& keys);
     std::array<int, count> keys;
 };

@@ -166,8 +166,7 @@ void UserSettings::read(PlayerOptions& options, LastGame& last) {
         if (!reader.text(QStringLiteral("keys/") + QLatin1String(row.name), word))
             continue;
         const int read = KeyBindings::keyOfWord(word);
-        if (!reader.take(read != 0, key, read))
-            key = chosen.keys.key(row.action);
+        reader.take(read != 0, key, read);
     }
     if (!chosen.keys.take(bound))
         ++reader.refused;

@@ -32,10 +32,6 @@ TEST(KeyBindings, BindingSwapsWithinAModeAndRefusesWhatWouldClash) {
     EXPECT_EQ(keys.bind(Action::Forward, Qt::Key_W).outcome, Outcome::Bound);
     EXPECT_EQ(keys.key(Action::Forward), Qt::Key_W);
     EXPECT_EQ(keys.key(Action::Stronger), Qt::Key_Up) << "fire mode keeps its own Up";
-    Action found = Action::Pause;
-    ASSERT_TRUE(keys.actionOf(Qt::Key_W, KeyBindings::Mode::Driving, &found));
-    EXPECT_EQ(found, Action::Forward);
-    EXPECT_FALSE(keys.actionOf(Qt::Key_Up, KeyBindings::Mode::Driving, &found));
 
     // A key of another action of the mode: the two swap.
     const KeyBindings::Change swapped = keys.bind(Action::Back, Qt::Key_W);
