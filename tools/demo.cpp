@@ -1,9 +1,9 @@
 // Plays a short scripted round with synthetic keys and driven time, and writes pictures of each
-// stage: menu, the options screen, countdown, moving (also with the key help, in German and in
-// English, and with the 3-D picture at half scale; the others at full scale, whatever the machine
-// measures), aiming (in German and in English), flight, the blast, crater, end screen and its
-// story, then a computer opponent in fire mode, a game with wind and every weapon, the aids to
-// aiming in a game of three, the settings screen and four other valleys, the list of replays and
+// stage: menu, the options screen and its keys page, countdown, moving (also with the key help, in
+// German and in English, and with the 3-D picture at half scale; the others at full scale, whatever
+// the machine measures), aiming (in German and in English), flight, the blast, crater, end screen
+// and its story, then a computer opponent in fire mode, a game with wind and every weapon, the aids
+// to aiming in a game of three, the settings screen and four other valleys, the list of replays and
 // a paused one, the seats screen with the first turn of its game, the training's first hint, and
 // the first throw shown again from its side.
 // The rounds follow the
@@ -129,6 +129,20 @@ int main(int argc, char** argv) {
     shoot("18-options");
     for (int i = 0; i < 9; ++i)
         script->tap(i < 3 ? Qt::Key_Plus : Qt::Key_Period);
+    // Its keys page: forward on W, then the throw on Space, swapped with raising the aim; then
+    // every key back on its default.
+    script->tap(Qt::Key_K);
+    script->tap(Qt::Key_Down);
+    script->tap(Qt::Key_Down);
+    script->tap(Qt::Key_Return);
+    script->tap(Qt::Key_W);
+    for (int i = 0; i < 11; ++i)
+        script->tap(Qt::Key_Down);
+    script->tap(Qt::Key_Return);
+    script->tap(Qt::Key_Space);
+    shoot("27-keys");
+    script->tap(Qt::Key_R);
+    script->tap(Qt::Key_Escape);
     script->tap(Qt::Key_Escape);
 
     // The seed drops both tortoises into the pool of light of the lamp at (20, 7, 20), six units

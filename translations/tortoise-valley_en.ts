@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>ist beigetreten</source>
-        <translation>has joined</translation>
+        <translation type="vanished">has joined</translation>
     </message>
     <message>
         <source>spieler %1 ist beigetreten</source>
-        <translation>player %1 joined</translation>
+        <translation type="vanished">player %1 joined</translation>
     </message>
     <message>
         <source> hat das spiel verlassen</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>hat das spiel verlassen</source>
-        <translation>left the game</translation>
+        <translation type="vanished">left the game</translation>
     </message>
     <message>
         <source>spieler %1 hat das spiel verlassen</source>
-        <translation>player %1 has left</translation>
+        <translation type="vanished">player %1 has left</translation>
     </message>
     <message>
         <source>verbindung zum spiel verloren</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>stark</source>
-        <translation>strong</translation>
+        <translation type="vanished">strong</translation>
     </message>
     <message>
         <source>alle</source>
@@ -1231,10 +1231,6 @@
         <translation>done: %1 s</translation>
     </message>
     <message>
-        <source>verloren</source>
-        <translation>lost</translation>
-    </message>
-    <message>
         <source>t: training</source>
         <translation>t: training</translation>
     </message>
@@ -1253,6 +1249,138 @@
     <message>
         <source>b: bester wurf</source>
         <translation>b: best shot</translation>
+    </message>
+    <message>
+        <source>aktion waehlen</source>
+        <translation>choose action</translation>
+    </message>
+    <message>
+        <source>neue taste</source>
+        <translation>new key</translation>
+    </message>
+    <message>
+        <source>standardtasten</source>
+        <translation>default keys</translation>
+    </message>
+    <message>
+        <source>erst ein training? j / n</source>
+        <translation>a training first? j / n</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>strg</source>
+        <translation>ctrl</translation>
+    </message>
+    <message>
+        <source>umschalt</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>ruecktaste</source>
+        <translation>backspace</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>forward</translation>
+    </message>
+    <message>
+        <source>steigen</source>
+        <translation>rise</translation>
+    </message>
+    <message>
+        <source>sinken</source>
+        <translation>sink</translation>
+    </message>
+    <message>
+        <source>heben</source>
+        <translation>aim higher</translation>
+    </message>
+    <message>
+        <source>senken</source>
+        <translation>aim lower</translation>
+    </message>
+    <message>
+        <source>staerker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>schwaecher</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>k: tasten</source>
+        <translation>k: keys</translation>
+    </message>
+    <message>
+        <source>fahren</source>
+        <translation>driving</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>taste druecken, esc: abbrechen</source>
+        <translation>press a key, esc: cancel</translation>
+    </message>
+    <message>
+        <source>getauscht mit %1</source>
+        <translation>swapped with %1</translation>
+    </message>
+    <message>
+        <source>%1 ist fest vergeben</source>
+        <translation>%1 is reserved</translation>
+    </message>
+    <message>
+        <source>diese taste geht nicht</source>
+        <translation>this key cannot be used</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %2</source>
+        <translation>%1 stays with %2</translation>
+    </message>
+    <message>
+        <source>return: neue taste   r: standard</source>
+        <translation>return: new key   r: defaults</translation>
+    </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>choose the number</translation>
+    </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>tip: %1 drive</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>tip: %1: fire mode</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>tip: %1 to aim</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>tip: %1: strength</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>tip: %1 throws</translation>
     </message>
 </context>
 </TS>

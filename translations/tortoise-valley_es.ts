@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>ist beigetreten</source>
-        <translation>se ha unido</translation>
+        <translation type="vanished">se ha unido</translation>
     </message>
     <message>
         <source>spieler %1 ist beigetreten</source>
-        <translation>jugador %1 se ha unido</translation>
+        <translation type="vanished">jugador %1 se ha unido</translation>
     </message>
     <message>
         <source> hat das spiel verlassen</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>hat das spiel verlassen</source>
-        <translation>ha dejado la partida</translation>
+        <translation type="vanished">ha dejado la partida</translation>
     </message>
     <message>
         <source>spieler %1 hat das spiel verlassen</source>
-        <translation>jugador %1 ha dejado la partida</translation>
+        <translation type="vanished">jugador %1 ha dejado la partida</translation>
     </message>
     <message>
         <source>verbindung zum spiel verloren</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>stark</source>
-        <translation>fuerte</translation>
+        <translation type="vanished">fuerte</translation>
     </message>
     <message>
         <source>alle</source>
@@ -1231,10 +1231,6 @@
         <translation>logrado: %1 s</translation>
     </message>
     <message>
-        <source>verloren</source>
-        <translation>perdido</translation>
-    </message>
-    <message>
         <source>t: training</source>
         <translation>t: práctica</translation>
     </message>
@@ -1253,6 +1249,138 @@
     <message>
         <source>b: bester wurf</source>
         <translation>b: mejor tiro</translation>
+    </message>
+    <message>
+        <source>aktion waehlen</source>
+        <translation>elegir acción</translation>
+    </message>
+    <message>
+        <source>neue taste</source>
+        <translation>nueva tecla</translation>
+    </message>
+    <message>
+        <source>standardtasten</source>
+        <translation>teclas por defecto</translation>
+    </message>
+    <message>
+        <source>erst ein training? j / n</source>
+        <translation>¿primero un entrenamiento? j / n</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>strg</source>
+        <translation>ctrl</translation>
+    </message>
+    <message>
+        <source>umschalt</source>
+        <translation>mayús</translation>
+    </message>
+    <message>
+        <source>ruecktaste</source>
+        <translation>retroceso</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>adelante</translation>
+    </message>
+    <message>
+        <source>steigen</source>
+        <translation>subir</translation>
+    </message>
+    <message>
+        <source>sinken</source>
+        <translation>bajar</translation>
+    </message>
+    <message>
+        <source>heben</source>
+        <translation>apuntar más alto</translation>
+    </message>
+    <message>
+        <source>senken</source>
+        <translation>apuntar más bajo</translation>
+    </message>
+    <message>
+        <source>staerker</source>
+        <translation>más fuerte</translation>
+    </message>
+    <message>
+        <source>schwaecher</source>
+        <translation>más débil</translation>
+    </message>
+    <message>
+        <source>k: tasten</source>
+        <translation>k: teclas</translation>
+    </message>
+    <message>
+        <source>fahren</source>
+        <translation>conducir</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>taste druecken, esc: abbrechen</source>
+        <translation>pulsa una tecla, esc: cancelar</translation>
+    </message>
+    <message>
+        <source>getauscht mit %1</source>
+        <translation>cambiada con %1</translation>
+    </message>
+    <message>
+        <source>%1 ist fest vergeben</source>
+        <translation>%1 está reservada</translation>
+    </message>
+    <message>
+        <source>diese taste geht nicht</source>
+        <translation>esta tecla no sirve</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %2</source>
+        <translation>%1 sigue en %2</translation>
+    </message>
+    <message>
+        <source>return: neue taste   r: standard</source>
+        <translation>return: nueva tecla   r: por defecto</translation>
+    </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>elegir el número</translation>
+    </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>consejo: %1 conducen</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>consejo: %1: modo de disparo</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>consejo: %1 para apuntar</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>consejo: %1: fuerza</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>consejo: %1 lanza</translation>
     </message>
 </context>
 </TS>

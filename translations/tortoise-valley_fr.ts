@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>ist beigetreten</source>
-        <translation>a rejoint</translation>
+        <translation type="vanished">a rejoint</translation>
     </message>
     <message>
         <source>spieler %1 ist beigetreten</source>
-        <translation>joueur %1 a rejoint</translation>
+        <translation type="vanished">joueur %1 a rejoint</translation>
     </message>
     <message>
         <source> hat das spiel verlassen</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>hat das spiel verlassen</source>
-        <translation>a quitté la partie</translation>
+        <translation type="vanished">a quitté la partie</translation>
     </message>
     <message>
         <source>spieler %1 hat das spiel verlassen</source>
-        <translation>joueur %1 a quitté la partie</translation>
+        <translation type="vanished">joueur %1 a quitté la partie</translation>
     </message>
     <message>
         <source>verbindung zum spiel verloren</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>stark</source>
-        <translation>fort</translation>
+        <translation type="vanished">fort</translation>
     </message>
     <message>
         <source>alle</source>
@@ -1231,10 +1231,6 @@
         <translation>réussi: %1 s</translation>
     </message>
     <message>
-        <source>verloren</source>
-        <translation>perdu</translation>
-    </message>
-    <message>
         <source>t: training</source>
         <translation>t: exercice</translation>
     </message>
@@ -1253,6 +1249,138 @@
     <message>
         <source>b: bester wurf</source>
         <translation>b: meilleur tir</translation>
+    </message>
+    <message>
+        <source>aktion waehlen</source>
+        <translation>choisir l&apos;action</translation>
+    </message>
+    <message>
+        <source>neue taste</source>
+        <translation>nouvelle touche</translation>
+    </message>
+    <message>
+        <source>standardtasten</source>
+        <translation>touches par défaut</translation>
+    </message>
+    <message>
+        <source>erst ein training? j / n</source>
+        <translation>d&apos;abord un entraînement? j / n</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>strg</source>
+        <translation>ctrl</translation>
+    </message>
+    <message>
+        <source>umschalt</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>ruecktaste</source>
+        <translation>retour arrière</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>avancer</translation>
+    </message>
+    <message>
+        <source>steigen</source>
+        <translation>monter</translation>
+    </message>
+    <message>
+        <source>sinken</source>
+        <translation>descendre</translation>
+    </message>
+    <message>
+        <source>heben</source>
+        <translation>viser plus haut</translation>
+    </message>
+    <message>
+        <source>senken</source>
+        <translation>viser plus bas</translation>
+    </message>
+    <message>
+        <source>staerker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>schwaecher</source>
+        <translation>moins fort</translation>
+    </message>
+    <message>
+        <source>k: tasten</source>
+        <translation>k: touches</translation>
+    </message>
+    <message>
+        <source>fahren</source>
+        <translation>conduite</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>taste druecken, esc: abbrechen</source>
+        <translation>appuyez sur une touche, esc: annuler</translation>
+    </message>
+    <message>
+        <source>getauscht mit %1</source>
+        <translation>échangée avec %1</translation>
+    </message>
+    <message>
+        <source>%1 ist fest vergeben</source>
+        <translation>%1 est réservée</translation>
+    </message>
+    <message>
+        <source>diese taste geht nicht</source>
+        <translation>cette touche ne convient pas</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %2</source>
+        <translation>%1 reste à %2</translation>
+    </message>
+    <message>
+        <source>return: neue taste   r: standard</source>
+        <translation>return: nouvelle touche   r: défaut</translation>
+    </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>choisir le nombre</translation>
+    </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>astuce: %1 roulent</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>astuce: %1: mode tir</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>astuce: %1 pour viser</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>astuce: %1: force</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>astuce: %1 lance</translation>
     </message>
 </context>
 </TS>

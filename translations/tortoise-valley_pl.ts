@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>ist beigetreten</source>
-        <translation>dołączył</translation>
+        <translation type="vanished">dołączył</translation>
     </message>
     <message>
         <source>spieler %1 ist beigetreten</source>
-        <translation>gracz %1 dołączył</translation>
+        <translation type="vanished">gracz %1 dołączył</translation>
     </message>
     <message>
         <source> hat das spiel verlassen</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>hat das spiel verlassen</source>
-        <translation>opuścił grę</translation>
+        <translation type="vanished">opuścił grę</translation>
     </message>
     <message>
         <source>spieler %1 hat das spiel verlassen</source>
-        <translation>gracz %1 opuścił grę</translation>
+        <translation type="vanished">gracz %1 opuścił grę</translation>
     </message>
     <message>
         <source>verbindung zum spiel verloren</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>stark</source>
-        <translation>silny</translation>
+        <translation type="vanished">silny</translation>
     </message>
     <message>
         <source>alle</source>
@@ -1231,10 +1231,6 @@
         <translation>udało się: %1 s</translation>
     </message>
     <message>
-        <source>verloren</source>
-        <translation>przegrana</translation>
-    </message>
-    <message>
         <source>t: training</source>
         <translation>t: trening</translation>
     </message>
@@ -1253,6 +1249,138 @@
     <message>
         <source>b: bester wurf</source>
         <translation>b: najlepszy rzut</translation>
+    </message>
+    <message>
+        <source>aktion waehlen</source>
+        <translation>wybierz akcję</translation>
+    </message>
+    <message>
+        <source>neue taste</source>
+        <translation>nowy klawisz</translation>
+    </message>
+    <message>
+        <source>standardtasten</source>
+        <translation>domyślne klawisze</translation>
+    </message>
+    <message>
+        <source>erst ein training? j / n</source>
+        <translation>najpierw trening? j / n</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>lewo</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>prawo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>strg</source>
+        <translation>ctrl</translation>
+    </message>
+    <message>
+        <source>umschalt</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>ruecktaste</source>
+        <translation>backspace</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>naprzód</translation>
+    </message>
+    <message>
+        <source>steigen</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>sinken</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>heben</source>
+        <translation>celuj wyżej</translation>
+    </message>
+    <message>
+        <source>senken</source>
+        <translation>celuj niżej</translation>
+    </message>
+    <message>
+        <source>staerker</source>
+        <translation>mocniej</translation>
+    </message>
+    <message>
+        <source>schwaecher</source>
+        <translation>słabiej</translation>
+    </message>
+    <message>
+        <source>k: tasten</source>
+        <translation>k: klawisze</translation>
+    </message>
+    <message>
+        <source>fahren</source>
+        <translation>jazda</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>taste druecken, esc: abbrechen</source>
+        <translation>naciśnij klawisz, esc: anuluj</translation>
+    </message>
+    <message>
+        <source>getauscht mit %1</source>
+        <translation>zamieniono z %1</translation>
+    </message>
+    <message>
+        <source>%1 ist fest vergeben</source>
+        <translation>%1 jest zarezerwowany</translation>
+    </message>
+    <message>
+        <source>diese taste geht nicht</source>
+        <translation>tego klawisza nie można użyć</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %2</source>
+        <translation>%1 zostaje przy %2</translation>
+    </message>
+    <message>
+        <source>return: neue taste   r: standard</source>
+        <translation>return: nowy klawisz   r: domyślne</translation>
+    </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>wybierz liczbę</translation>
+    </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>wskazówka: %1 jadą</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>wskazówka: %1: tryb ognia</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>wskazówka: %1 celuje</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>wskazówka: %1: siła</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>wskazówka: %1 rzuca</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>ist beigetreten</source>
-        <translation>вошёл в игру</translation>
+        <translation type="vanished">вошёл в игру</translation>
     </message>
     <message>
         <source>spieler %1 ist beigetreten</source>
-        <translation>игрок %1 вошёл в игру</translation>
+        <translation type="vanished">игрок %1 вошёл в игру</translation>
     </message>
     <message>
         <source> hat das spiel verlassen</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>hat das spiel verlassen</source>
-        <translation>покинул игру</translation>
+        <translation type="vanished">покинул игру</translation>
     </message>
     <message>
         <source>spieler %1 hat das spiel verlassen</source>
-        <translation>игрок %1 покинул игру</translation>
+        <translation type="vanished">игрок %1 покинул игру</translation>
     </message>
     <message>
         <source>verbindung zum spiel verloren</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>stark</source>
-        <translation>сильный</translation>
+        <translation type="vanished">сильный</translation>
     </message>
     <message>
         <source>alle</source>
@@ -1231,10 +1231,6 @@
         <translation>готово: %1 с</translation>
     </message>
     <message>
-        <source>verloren</source>
-        <translation>проиграно</translation>
-    </message>
-    <message>
         <source>t: training</source>
         <translation>t: тренинг</translation>
     </message>
@@ -1253,6 +1249,138 @@
     <message>
         <source>b: bester wurf</source>
         <translation>b: лучший бросок</translation>
+    </message>
+    <message>
+        <source>aktion waehlen</source>
+        <translation>выбрать действие</translation>
+    </message>
+    <message>
+        <source>neue taste</source>
+        <translation>новая клавиша</translation>
+    </message>
+    <message>
+        <source>standardtasten</source>
+        <translation>клавиши по умолчанию</translation>
+    </message>
+    <message>
+        <source>erst ein training? j / n</source>
+        <translation>сначала тренировка? j / n</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>runter</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>strg</source>
+        <translation>ctrl</translation>
+    </message>
+    <message>
+        <source>umschalt</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>ruecktaste</source>
+        <translation>backspace</translation>
+    </message>
+    <message>
+        <source>vor</source>
+        <translation>вперёд</translation>
+    </message>
+    <message>
+        <source>steigen</source>
+        <translation>подняться</translation>
+    </message>
+    <message>
+        <source>sinken</source>
+        <translation>опуститься</translation>
+    </message>
+    <message>
+        <source>heben</source>
+        <translation>выше</translation>
+    </message>
+    <message>
+        <source>senken</source>
+        <translation>ниже</translation>
+    </message>
+    <message>
+        <source>staerker</source>
+        <translation>сильнее</translation>
+    </message>
+    <message>
+        <source>schwaecher</source>
+        <translation>слабее</translation>
+    </message>
+    <message>
+        <source>k: tasten</source>
+        <translation>k: клавиши</translation>
+    </message>
+    <message>
+        <source>fahren</source>
+        <translation>езда</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>taste druecken, esc: abbrechen</source>
+        <translation>нажмите клавишу, esc: отмена</translation>
+    </message>
+    <message>
+        <source>getauscht mit %1</source>
+        <translation>обмен с %1</translation>
+    </message>
+    <message>
+        <source>%1 ist fest vergeben</source>
+        <translation>%1 зарезервирована</translation>
+    </message>
+    <message>
+        <source>diese taste geht nicht</source>
+        <translation>эту клавишу нельзя</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %2</source>
+        <translation>%1 остаётся у %2</translation>
+    </message>
+    <message>
+        <source>return: neue taste   r: standard</source>
+        <translation>return: новая клавиша   r: по умолчанию</translation>
+    </message>
+    <message>
+        <source>anzahl waehlen</source>
+        <translation>выбрать число</translation>
+    </message>
+    <message>
+        <source>tipp: %1 fahren</source>
+        <translation>совет: %1 ведут</translation>
+    </message>
+    <message>
+        <source>tipp: %1: feuermodus</source>
+        <translation>совет: %1: режим огня</translation>
+    </message>
+    <message>
+        <source>tipp: %1 zielen</source>
+        <translation>совет: %1 целиться</translation>
+    </message>
+    <message>
+        <source>tipp: %1: staerke</source>
+        <translation>совет: %1: сила</translation>
+    </message>
+    <message>
+        <source>tipp: %1 wirft</source>
+        <translation>совет: %1 бросает</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
         if (!game->watchReplay(arguments[replayAt + 1]))
             return 1;
     }
+    game->offerTraining(); // at the first start, alone in the main menu
     game->setWindowTitle(QStringLiteral("Tortoise Valley"));
     if (std::getenv("TV_EXIT_AFTER_FIRST_FRAME"))
         game->installEventFilter(new QuitAfterFirstPaint());

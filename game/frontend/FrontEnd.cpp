@@ -86,6 +86,12 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
              "2 - 9", QT_TRANSLATE_NOOP("Game", "anzahl spieler")},
             {Qt::Key_Return, 0, false, Screen::AskPlayers, When::Chosen, Action::ChoosePlayers,
              "return", QT_TRANSLATE_NOOP("Game", "wie zuletzt")},
+            // Up and Down step the number Return takes (a game controller has no digits).
+            {Qt::Key_Up, 0, false, Screen::AskPlayers, When::Always, Action::StepNumber,
+             QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+             QT_TRANSLATE_NOOP("Game", "anzahl waehlen")},
+            {Qt::Key_Down, 0, false, Screen::AskPlayers, When::Always, Action::StepNumber, "",
+             nullptr},
             {Qt::Key_Escape, 0, false, Screen::AskPlayers, When::Always, Action::Back, "esc",
              QT_TRANSLATE_NOOP("Game", "zurueck")},
 
@@ -93,6 +99,11 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
              "1 - 9", QT_TRANSLATE_NOOP("Game", "figuren pro spieler")},
             {Qt::Key_Return, 0, false, Screen::AskFigures, When::Chosen, Action::ChooseFigures,
              "return", QT_TRANSLATE_NOOP("Game", "wie zuletzt")},
+            {Qt::Key_Up, 0, false, Screen::AskFigures, When::Always, Action::StepNumber,
+             QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+             QT_TRANSLATE_NOOP("Game", "anzahl waehlen")},
+            {Qt::Key_Down, 0, false, Screen::AskFigures, When::Always, Action::StepNumber, "",
+             nullptr},
             {Qt::Key_Escape, 0, false, Screen::AskFigures, When::Always, Action::Back, "esc",
              QT_TRANSLATE_NOOP("Game", "zurueck")},
 
@@ -149,10 +160,24 @@ const QList<FrontEnd::Binding>& FrontEnd::bindings() {
             {Qt::Key_Escape, 0, false, Screen::Replays, When::Always, Action::Back, "esc",
              QT_TRANSLATE_NOOP("Game", "zurueck")},
 
-            // The options screen's rows go before its keys back.
+            // The options screen's rows go before its keys page and its keys back.
+            {Qt::Key_K, 0, false, Screen::Options, When::Always, Action::OpenKeys, "k",
+             QT_TRANSLATE_NOOP("Game", "tasten")},
             {Qt::Key_O, 0, false, Screen::Options, When::Always, Action::Back,
              QT_TRANSLATE_NOOP("Game", "o / esc"), QT_TRANSLATE_NOOP("Game", "zurueck")},
             {Qt::Key_Escape, 0, false, Screen::Options, When::Always, Action::Back, "esc", nullptr},
+
+            // The keys page: the keys a turn's actions are bound to are the player's, these not.
+            {Qt::Key_Up, 0, false, Screen::Keys, When::Always, Action::PreviousKey,
+             QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+             QT_TRANSLATE_NOOP("Game", "aktion waehlen")},
+            {Qt::Key_Down, 0, false, Screen::Keys, When::Always, Action::NextKey, "", nullptr},
+            {Qt::Key_Return, 0, false, Screen::Keys, When::Always, Action::BindKey, "return",
+             QT_TRANSLATE_NOOP("Game", "neue taste")},
+            {Qt::Key_R, 0, false, Screen::Keys, When::Always, Action::RestoreKeys, "r",
+             QT_TRANSLATE_NOOP("Game", "standardtasten")},
+            {Qt::Key_Escape, 0, false, Screen::Keys, When::Always, Action::Back, "esc",
+             QT_TRANSLATE_NOOP("Game", "zurueck")},
 
             {Qt::Key_T, 0, true, Screen::MainMenu, When::NetworkGame, Action::Chat, "t",
              QT_TRANSLATE_NOOP("Game", "nachricht schreiben")},
@@ -204,10 +229,6 @@ const FrontEnd::Binding& FrontEnd::binding(Action action) {
     return bindings().front(); // every action has its row
 }
 
-QString FrontEnd::keyName(Action action) {
-    return translated(binding(action).keyName);
-}
-
 QList<FrontEnd::HelpLine> FrontEnd::help(bool screenShown, bool hosting, bool network,
                                          bool localTurn, bool gameOver, bool throwKept,
                                          bool bestShotKept) const {
@@ -249,7 +270,11 @@ QList<FrontEnd::HelpLine> FrontEnd::help(bool screenShown, bool hosting, bool ne
                                    : screenShown && row.screen == screen && row.when != When::Asked;
             if (row.everyScreen == everyScreen && (everyScreen || own) && row.help &&
                 holds(row.when))
-                lines.append({translated(row.keyName), translated(row.help)});
+                lines.append(
+                    {row.action == Action::Pause // the turn's key, as bound
+                         ? KeyBindings::nameOf(options.keys.key(KeyBindings::Action::Pause))
+                         : translated(row.keyName),
+                     translated(row.help)});
         }
     return lines;
 }
@@ -260,6 +285,8 @@ QString FrontEnd::questionText() const {
         return translated(QT_TRANSLATE_NOOP("Game", "spiel verlassen? j / n"));
     case Question::QuitGame:
         return translated(QT_TRANSLATE_NOOP("Game", "spiel beenden? j / n"));
+    case Question::FirstTraining:
+        return translated(QT_TRANSLATE_NOOP("Game", "erst ein training? j / n"));
     case Question::None:
         break;
     }
@@ -275,7 +302,9 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
                 asking = Question::None;
                 if (row.action == Action::No)
                     return Action::None;
-                return asked == Question::QuitGame ? Action::Quit : Action::LeaveGame;
+                return asked == Question::QuitGame        ? Action::Quit
+                       : asked == Question::FirstTraining ? Action::StartTraining
+                                                          : Action::LeaveGame;
             }
         return Action::None; // every other key waits for the answer
     }
@@ -283,6 +312,10 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
         return networkMenuKey(key, text);
     if (screen == Screen::Seats && typingSeatName) {
         seatNameKey(key, text);
+        return Action::None;
+    }
+    if (screen == Screen::Keys && waitingForKey) {
+        bindKey(key);
         return Action::None;
     }
     Action action = Action::None;
@@ -330,6 +363,7 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
         valleyNote = false;
         typingAddress = false;
         screen = screen == Screen::Seats         ? Screen::AskSettings
+                 : screen == Screen::Keys        ? Screen::Options
                  : screen == Screen::AskSettings ? Screen::AskFigures
                  : screen == Screen::AskFigures  ? Screen::AskPlayers
                  : screen == Screen::LocalGames  ? Screen::NetworkMenu
@@ -381,6 +415,15 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
         figures = digit >= 0 ? digit : figures;
         openSettings();
         return Action::None;
+    case Action::StepNumber: { // from none chosen yet: Up the least, Down the most
+        const bool ofPlayers = screen == Screen::AskPlayers;
+        int& number = ofPlayers ? players : figures;
+        const int least = ofPlayers ? 2 : 1;
+        const int by = key == Qt::Key_Up ? 1 : -1;
+        number =
+            number < least || number > 9 ? (by > 0 ? least : 9) : std::clamp(number + by, least, 9);
+        return Action::None;
+    }
     case Action::HostGame:
         screen = Screen::MainMenu;
         return Action::HostGame;
@@ -407,6 +450,12 @@ FrontEnd::Action FrontEnd::key(int key, int digit, const QString& text, bool hos
     case Action::NextSeatPlayer:
     case Action::NextSeatColour:
         return seatsKey(action);
+    case Action::OpenKeys:
+    case Action::NextKey:
+    case Action::PreviousKey:
+    case Action::BindKey:
+    case Action::RestoreKeys:
+        return keysKey(action);
     case Action::StartGame:
     case Action::NextValley:
     case Action::DrawValleyNumber:
@@ -501,6 +550,44 @@ FrontEnd::Action FrontEnd::seatsKey(Action action) {
         break;
     }
     return Action::None;
+}
+
+// The keys page: an action chosen, Return to wait for its key, R for every default again.
+FrontEnd::Action FrontEnd::keysKey(Action action) {
+    const int count = KeyBindings::count;
+    keyChange = KeyBindings::Change();
+    switch (action) {
+    case Action::OpenKeys:
+        screen = Screen::Keys;
+        waitingForKey = false;
+        break;
+    case Action::NextKey:
+        keyChosen = (keyChosen + 1) % count;
+        break;
+    case Action::PreviousKey:
+        keyChosen = (keyChosen + count - 1) % count;
+        break;
+    case Action::BindKey:
+        waitingForKey = true;
+        break;
+    case Action::RestoreKeys:
+        options.keys.restoreDefaults();
+        break;
+    default:
+        break;
+    }
+    return Action::None;
+}
+
+// The key pressed after Return on the keys page: the chosen action's, unless it is refused;
+// Escape keeps the key it had.
+void FrontEnd::bindKey(int key) {
+    waitingForKey = false;
+    if (key == Qt::Key_Escape)
+        return;
+    keyChosen = std::clamp(keyChosen, 0, KeyBindings::count - 1);
+    keyPressed = key;
+    keyChange = options.keys.bind(KeyBindings::rows[std::size_t(keyChosen)].action, key);
 }
 
 // Typing a seat's name, as a network name is typed (an empty one is "spieler N" again).

@@ -1,6 +1,7 @@
 // The menus before a game: the main menu, the numbers of players and figures, the settings screen
 // (the valley, the wind and the weapons) with its seats screen (who plays each seat, its name and
-// colour), the options screen and the network menu, with what is
+// colour), the options screen with its keys page (the keys of a turn bound again) and the network
+// menu, with what is
 // chosen and typed on them. The window shows these screens while no game is under way and does what
 // a key asks of it beyond the menus (closing, starting the game, opening or joining a network
 // game). Every key of the menus is one row of the key bindings, which give the key handler, the key
@@ -27,6 +28,7 @@ public:
         Seats,
         NetworkMenu,
         Options,
+        Keys,
         LocalGames,
         Replays
     };
@@ -48,6 +50,7 @@ public:
         Back,             // Escape: the screen before
         ChoosePlayers,    // 2 … 9, or Return for the number chosen last
         ChooseFigures,    // 1 … 9, or Return likewise; then the settings screen
+        StepNumber,       // players' and figures' screens: Up and Down, the number Return takes
         StartGame,        // settings: Return
         NextValley,       // settings: T
         DrawValleyNumber, // settings: Z
@@ -61,6 +64,11 @@ public:
         NextSeatColour,   // seats: F, drawn or one of the colours no other seat picked
         NextOption,       // options: the key of a choice (L, R, +, V, A)
         PreviousOption,   // options: a choice's key back (-)
+        OpenKeys,         // options: K, the keys page
+        NextKey,          // keys page: Down, the next action
+        PreviousKey,      // keys page: Up
+        BindKey,          // keys page: Return, then the key the chosen action is to have
+        RestoreKeys,      // keys page: R, every action on its default key again
         HostGame,         // network menu: H
         TypeAddress,      // network menu: J
         Join,             // network menu: Return after the address
@@ -127,8 +135,6 @@ public:
     static const QList<Binding>& bindings();
     // The row of an action on a screen (the first one of an action of every screen).
     static const Binding& binding(Action action);
-    // The key's name of an action, translated: "return", "c", "2 - 9".
-    static QString keyName(Action action);
     // The key help's lines of a screen: its own keys (the question's while one is asked) and
     // then those of every screen; network says whether this machine is in a network game,
     // localTurn whether a turn of a game on this machine alone is under way, gameOver whether the
@@ -149,11 +155,13 @@ public:
     Action key(int key, int digit, const QString& text, bool hosting);
 
     // A question before one key loses something: Escape in a game asks before leaving it, in the
-    // main menu before closing the window. The window shows it over everything until answered.
-    enum class Question { None, LeaveGame, QuitGame };
+    // main menu before closing the window. At the first start the main menu offers the training
+    // (J: StartTraining). The window shows it over everything until answered.
+    enum class Question { None, LeaveGame, QuitGame, FirstTraining };
     void ask(Question question) { asking = question; }
     Question asking = Question::None;
-    QString questionText() const; // "spiel verlassen? j / n", "spiel beenden? j / n"; empty
+    // "spiel verlassen? j / n", "spiel beenden? j / n", "erst ein training? j / n"; empty
+    QString questionText() const;
 
     // The settings screen is opened: the own valleys listed, a random valley's number drawn.
     void openSettings();
@@ -169,6 +177,14 @@ public:
     // What the options screen chooses (the light also with L on the main menu); preset from the
     // settings file, then the command line. The window follows them after every key.
     PlayerOptions options;
+    // The keys page: the action chosen (in the order of KeyBindings::rows), whether Return made it
+    // wait for its new key, and what the last key pressed for it did (the key, and whether it
+    // was bound, swapped or refused; Unchanged for nothing to tell).
+    int keyChosen = 0;
+    bool waitingForKey = false;
+    KeyBindings::Change keyChange;
+    int keyPressed = 0;
+
     // The valleys the settings screen offers besides the standard and the random one: the
     // pictures of one's own valley folder, after a picture given on the command line.
     QStringList ownValleys;
@@ -237,6 +253,8 @@ private:
     Action settingsKey(Action action, int digit, int choice);
     Action networkMenuKey(int key, const QString& text);
     Action seatsKey(Action action);
+    Action keysKey(Action action);
+    void bindKey(int key);
     void seatNameKey(int key, const QString& typed);
     static bool typeName(int key, const QString& typed, QString& typing, QString& kept);
     void nextValley();

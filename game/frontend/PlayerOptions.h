@@ -1,10 +1,12 @@
 // What the player at this machine chooses on the options screen: how the valley is lit, whether
 // the mouse turns the camera at every move or only with the right button held, how loud the effects
 // and the music play, whether the window takes the whole screen, and the 3-D picture's render
-// scale, and the language of the texts. None of it is sent to the other machines of a game or is a
-// setting of the game; the settings file keeps it from one run to the next.
+// scale, the language of the texts, and the keys of a turn as bound on its keys page. None of it is
+// sent to the other machines of a game or is a setting of the game; the settings file keeps it from
+// one run to the next.
 #pragma once
 
+#include "game/frontend/KeyBindings.h"
 #include "game/frontend/ViewLight.h"
 
 #include <QString>
@@ -28,11 +30,13 @@ struct PlayerOptions {
     // The texts' language: "auto" for the desktop's, "de" for the game's own German, else the
     // name of a translation ("en", "fr").
     QString language = QStringLiteral("auto");
+    KeyBindings keys;
 
     bool operator==(const PlayerOptions& o) const {
         return light == o.light && mouse == o.mouse && effectsVolume == o.effectsVolume &&
                musicVolume == o.musicVolume && fullScreen == o.fullScreen &&
-               renderScale == o.renderScale && shapes == o.shapes && language == o.language;
+               renderScale == o.renderScale && shapes == o.shapes && language == o.language &&
+               keys == o.keys;
     }
     bool operator!=(const PlayerOptions& o) const { return !(*this == o); }
 };

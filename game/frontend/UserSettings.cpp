@@ -124,8 +124,10 @@ void UserSettings::read(PlayerOptions& options, LastGame& last) {
         tell(why + QStringLiteral(", every choice at its default"));
         return;
     }
-    if (!QFileInfo::exists(file))
-        return; // the first run
+    if (!QFileInfo::exists(file)) {
+        first = true; // the first run
+        return;
+    }
     QSettings settings(file, QSettings::IniFormat);
     // Qt's own complaints of what it reads (a value of a type it does not know) are the file's
     // fault, told below in one line with the rest.
@@ -136,8 +138,11 @@ void UserSettings::read(PlayerOptions& options, LastGame& last) {
     // Some text with none of the game's names in it is no settings file of the game's either.
     const bool ours =
         names.isEmpty() || std::any_of(names.begin(), names.end(), [](const QString& n) {
-            return n.startsWith(QLatin1String("options/")) || n.startsWith(QLatin1String("game/"));
+            return n.startsWith(QLatin1String("options/")) ||
+                   n.startsWith(QLatin1String("game/")) || n.startsWith(QLatin1String("keys/")) ||
+                   n.startsWith(QLatin1String("start/"));
         });
+    first = names.isEmpty() || !ours || settings.status() != QSettings::NoError;
     if (settings.status() != QSettings::NoError || !ours) {
         tell(QStringLiteral("not a settings file, every choice at its default"));
         replaced = true;
@@ -151,6 +156,20 @@ void UserSettings::read(PlayerOptions& options, LastGame& last) {
             !row.read(chosen, word))
             ++reader.refused;
     }
+    // The keys as bound: a word that names no key that can be bound leaves its action on the key
+    // it had; a table that would give one key two actions of a mode is taken not at all.
+    std::array<int, KeyBindings::count> bound;
+    for (const KeyBindings::Row& row : KeyBindings::rows) {
+        int& key = bound[std::size_t(row.action)];
+        key = chosen.keys.key(row.action);
+        QString word;
+        if (!reader.text(QStringLiteral("keys/") + QLatin1String(row.name), word))
+            continue;
+        const int read = KeyBindings::keyOfWord(word);
+        reader.take(read != 0, key, read);
+    }
+    if (!chosen.keys.take(bound))
+        ++reader.refused;
     const OptionChoices::Row& effects = OptionChoices::rows[OptionChoices::EffectsVolumeRow];
     QString former;
     if (!settings.contains(QStringLiteral("options/") + QLatin1String(effects.name)) &&
@@ -275,6 +294,21 @@ void UserSettings::writeLastGame(const LastGame& last) {
             settings.setValue(seatKey(i, "colour"), QString::number(seat.colour));
         }
         settings.endGroup();
+    });
+}
+
+void UserSettings::writeKeys(const KeyBindings& keys) {
+    write([&](QSettings& settings) {
+        for (const KeyBindings::Row& row : KeyBindings::rows)
+            settings.setValue(QStringLiteral("keys/") + QLatin1String(row.name),
+                              KeyBindings::wordOf(keys.key(row.action)));
+    });
+}
+
+void UserSettings::writeTrainingOffered() {
+    first = false;
+    write([](QSettings& settings) {
+        settings.setValue(QStringLiteral("start/training-offered"), QStringLiteral("yes"));
     });
 }
 

@@ -1,4 +1,5 @@
-// The user's settings file: what this machine's player chose on the options screen and the last
+// The user's settings file: what this machine's player chose on the options screen (its keys page
+// too), whether the training was offered at the first start, and the last
 // game started here (its numbers of players and figures, its settings, its seats and the computer's
 // level),
 // kept from one run to the next in $XDG_CONFIG_HOME/tortoise-valley/tortoise-valley.conf (the
@@ -49,6 +50,15 @@ public:
     void writeOption(const PlayerOptions& options, int row);
     void writeLastGame(const LastGame& last);
     void writeComputerLevel(ComputerLevel level);
+    // Every key of the keys page, when one changes.
+    void writeKeys(const KeyBindings& keys);
+
+    // Whether the file read showed no sign of an earlier start: there was none yet, or none of
+    // the game's (an empty one, or rubbish). A file that cannot be read or written is no first
+    // start: what the player answers could not be kept, and would be asked at every start.
+    bool firstStart() const { return first; }
+    // The training offered at the first start was answered: kept, never offered again.
+    void writeTrainingOffered();
 
 private:
     // Why the file cannot be read or written as a settings file; empty when it can (or is not
@@ -61,4 +71,5 @@ private:
     QString file;
     bool told = false;
     bool replaced = false; // the file read was none of the game's: the first write replaces it
+    bool first = false;
 };

@@ -31,6 +31,9 @@ public:
     // targets placed, the first turn's countdown begun, the hints from the first one.
     void start();
     bool running() const { return running_; }
+    // A training left before its end: it follows no game after it (whose hints and end it would
+    // take for its own).
+    void stop() { running_ = false; }
 
     Hint hint() const { return hint_; }
     int targetsLeft() const;

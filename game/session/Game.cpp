@@ -59,6 +59,7 @@ Game::Game() : VORN_QtRenderer() {
     joinedMatch->drawingCurrent = [this] { makeCurrent(); };
     recorder = std::make_unique<ReplayRecorder>(*match, ReplayRecorder::defaultFolder());
     trainer = std::make_unique<Training>(*match);
+    pads = std::make_unique<Gamepad>();
     connect(trainer.get(), &Training::hintChanged, this, [this] { tellTraining(); });
     recorder->nameOf = [this](int seat) { return nameOf(seat); };
     field = std::make_unique<Battlefield>(*match, texture, width(), height());
@@ -184,6 +185,7 @@ void Game::resetAll() {
     instant.clear();
     pauseOn = false;
     inTraining = false;
+    trainer->stop();
     front.trainingResult.clear();
     replayFromList = false;
     if (replayPlayer) { // a replay watched ends
@@ -229,6 +231,7 @@ void Game::newGame() {
 }
 
 void Game::updateStuff() {
+    followGamepad();
     followPause();
     // The menus' music while they show (also over a game's end), the livelier piece in a game.
     const bool menus = match->state() == NoGame || match->state() == GameOver;

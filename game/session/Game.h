@@ -31,6 +31,7 @@
 #include "game/session/EnemyPointers.h"
 #include "game/session/FieldCamera.h"
 #include "game/session/FigureLabels.h"
+#include "game/session/Gamepad.h"
 #include "game/session/HudLayout.h"
 #include "game/session/HudPanels.h"
 #include "game/session/InstantReplay.h"
@@ -42,6 +43,7 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -128,6 +130,13 @@ public:
     bool playerListShown() const { return playerList; } // while Tab is held
 
     GameSound sound; // the effects; silent without a sound device
+    // The game controllers, read at every tick (GameInput.cpp): each button stands for a key,
+    // pressed and let go as the keyboard's are. In a turn this window plays, the directions, the
+    // shoulders and triggers, A and Start are the keys bound to driving (forward, back, turning,
+    // up and down, fire mode) or to fire mode (the aim's direction and elevation, less and more
+    // strength, the throw), and the pause; elsewhere the directions are the arrow keys, A is
+    // Return (J while a question is asked) and Start Return. B is always Escape.
+    Gamepad& gamepad() const { return *pads; }
     // The settings file the player's choices are kept in: the options as they change (F11's
     // full screen too), the last game as it starts, the computer's level (GameOptions.cpp).
     // Given by the program; without one (as in the tests) nothing is kept. The window follows
@@ -135,6 +144,11 @@ public:
     void keepChoicesIn(UserSettings* file);
     // The window follows the options changed since it last did, and keeps them.
     void followOptions();
+    // At the first start the settings file knows of (none kept before), a window alone in the main
+    // menu asks "erst ein training? j / n": J starts the training, N or Escape leaves the main
+    // menu; either answer is kept, and it is never asked again. Called by the program once the
+    // window is set up; without a settings file (as in the tests) nothing is asked.
+    void offerTraining();
     // Puts the texts into the language the options name ("auto", "de", "fr"), from the next
     // frame on; given by the program, which holds the translations. Without one (as in most
     // tests) the language stays as it is.
@@ -245,6 +259,10 @@ private:
     std::unique_ptr<RouterPortMapping> router; // its forwarding goes before the host does
     std::unique_ptr<NetworkClient> joining;
     std::unique_ptr<QTimer> ticker;
+    std::unique_ptr<Gamepad> pads;
+    std::array<int, Gamepad::buttonCount> padKeys{}; // the key each button held pressed
+    void followGamepad();
+    int gamepadKey(Gamepad::Button button) const;
 
     // The frame (GameOverlay.cpp): the 3-D picture with the battlefield's marks, then the labels,
     // then the menus or the status panels, the people and the key help over it.

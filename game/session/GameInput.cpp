@@ -10,6 +10,7 @@
 // game on this machine alone; while paused only letting go of a key counts of the turn's keys.
 // The keys of a turn pressed in the countdown's last second act as the turn begins. The mouse
 // turns the camera at every move, or only while the right button is held if the options say so.
+// A game controller's buttons come as the keys they stand for.
 #include "game/session/Game.h"
 
 #include "game/frontend/UserSettings.h"
@@ -58,11 +59,17 @@ void Game::keyPressEvent(QKeyEvent* event) {
     const bool inNetworkGame = hosting || joining;
     const bool everywhere = key == Qt::Key_M || key == Qt::Key_F11 || key == Qt::Key_F1;
     if (front.asking != FrontEnd::Question::None && !everywhere) {
+        const FrontEnd::Question asked = front.asking;
         const FrontEnd::Action answer = front.key(key, digit, event->text(), hosting != nullptr);
+        if (asked == FrontEnd::Question::FirstTraining &&
+            front.asking == FrontEnd::Question::None && remembered)
+            remembered->writeTrainingOffered(); // answered either way: never asked again
         if (answer == FrontEnd::Action::Quit)
             close();
         else if (answer == FrontEnd::Action::LeaveGame)
             leaveGame();
+        else if (answer == FrontEnd::Action::StartTraining)
+            startTraining();
         followPause();
         update();
         return;
@@ -105,7 +112,7 @@ void Game::keyPressEvent(QKeyEvent* event) {
         update();
         return;
     }
-    if (key == FrontEnd::binding(FrontEnd::Action::Pause).key && !inNetworkGame &&
+    if (key == front.options.keys.key(KeyBindings::Action::Pause) && !inNetworkGame &&
         match->turnUnderWay()) {
         pauseOn = !pauseOn;
         followPause();
@@ -139,7 +146,8 @@ void Game::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape)
             front.ask(FrontEnd::Question::LeaveGame);
         else
-            match->apply(TurnKeys::pressed(match->heldRates(), key, match->state()));
+            match->apply(
+                TurnKeys::pressed(match->heldRates(), key, match->state(), front.options.keys));
         break;
     case GameOver:
         if (key == Qt::Key_Return)
@@ -153,7 +161,7 @@ void Game::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape && match->onlyComputersLeft())
             front.ask(FrontEnd::Question::LeaveGame);
         else if (match->state() == Countdown && key != Qt::Key_Escape)
-            match->apply(TurnKeys::pressed(match->heldRates(), key, Countdown));
+            match->apply(TurnKeys::pressed(match->heldRates(), key, Countdown, front.options.keys));
         break;
     }
     followPause();
@@ -266,9 +274,9 @@ void Game::clientKey(int key, bool pressed) {
     const GameState asked = stepSent == TurnCommand::Step::None ? match->state() : Aiming;
     TurnCommand keys = clientKeys;
     if (pressed) {
-        keys = TurnKeys::pressed(clientKeys, key, asked);
+        keys = TurnKeys::pressed(clientKeys, key, asked, front.options.keys);
     } else {
-        TurnKeys::released(key, keys);
+        TurnKeys::released(key, keys, front.options.keys);
     }
     if (keys.step != TurnCommand::Step::None) {
         if (stepSent != TurnCommand::Step::Throw) { // one throw a turn
@@ -318,7 +326,7 @@ void Game::keyReleaseEvent(QKeyEvent* event) {
     if ((match->computerOnTurn() || match->remoteOnTurn()) && !reachesComputerTurn(event->key()))
         return; // the computer's rates are not the keyboard's to clear
     TurnCommand keys = match->heldRates();
-    if (!TurnKeys::released(event->key(), keys)) {
+    if (!TurnKeys::released(event->key(), keys, front.options.keys)) {
         QOpenGLWidget::keyReleaseEvent(event);
         return;
     }
@@ -340,4 +348,76 @@ void Game::mouseReleaseEvent(QMouseEvent*) {}
 
 void Game::wheelEvent(QWheelEvent* event) {
     steering->wheel(event->angleDelta().y());
+}
+
+// A controller's button as a key: in a turn this window plays, the key bound to its action in the
+// mode of the turn; elsewhere a key of the menus (0: none).
+int Game::gamepadKey(Gamepad::Button button) const {
+    using B = Gamepad::Button;
+    using A = KeyBindings::Action;
+    if (button == B::B)
+        return Qt::Key_Escape;
+    const GameState state = match->state();
+    const bool asked = front.asking != FrontEnd::Question::None;
+    const bool turn = !asked && !chat.typing() && !replayPlayer &&
+                      (state == Countdown || state == Moving || state == Aiming);
+    if (!turn) {
+        switch (button) {
+        case B::Up:
+            return Qt::Key_Up;
+        case B::Down:
+            return Qt::Key_Down;
+        case B::Left:
+            return Qt::Key_Left;
+        case B::Right:
+            return Qt::Key_Right;
+        case B::A:
+            return asked ? Qt::Key_J : Qt::Key_Return;
+        case B::Start:
+            return asked ? 0 : Qt::Key_Return;
+        default:
+            return 0;
+        }
+    }
+    const bool aiming = state == Aiming;
+    const KeyBindings& keys = front.options.keys;
+    switch (button) {
+    case B::Up:
+        return keys.key(aiming ? A::AimHigher : A::Forward);
+    case B::Down:
+        return keys.key(aiming ? A::AimLower : A::Back);
+    case B::Left:
+        return keys.key(aiming ? A::AimLeft : A::TurnLeft);
+    case B::Right:
+        return keys.key(aiming ? A::AimRight : A::TurnRight);
+    case B::A:
+        return keys.key(aiming ? A::Throw : A::FireMode);
+    case B::Start:
+        return keys.key(A::Pause);
+    case B::Less:
+        return keys.key(aiming ? A::Weaker : A::Sink);
+    case B::More:
+        return keys.key(aiming ? A::Stronger : A::Rise);
+    case B::B:
+        break;
+    }
+    return 0;
+}
+
+// A button let go lets go of the key it pressed, though the turn's mode changed since.
+void Game::followGamepad() {
+    for (const Gamepad::Event& e : pads->poll()) {
+        int& held = padKeys[std::size_t(e.button)];
+        if (e.pressed) {
+            held = gamepadKey(e.button);
+            if (held) {
+                QKeyEvent press(QEvent::KeyPress, held, Qt::NoModifier);
+                keyPressEvent(&press);
+            }
+        } else if (held) {
+            QKeyEvent letGo(QEvent::KeyRelease, held, Qt::NoModifier);
+            keyReleaseEvent(&letGo);
+            held = 0;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // The options screen's choices as the window follows them (the light is followed by every frame,
-// the mouse by every move), and what the settings file keeps of them and of the games started.
+// the mouse by every move, the keys by every key), and what the settings file keeps of them, of the
+// games started and of the training offered at the first start.
 #include "game/session/Game.h"
 
 #include "game/frontend/OptionChoices.h"
@@ -29,6 +30,8 @@ void Game::followOptions() {
         if (remembered &&
             OptionChoices::rows[row].word(o) != OptionChoices::rows[row].word(optionsFollowed))
             remembered->writeOption(o, int(row));
+    if (remembered && o.keys != optionsFollowed.keys)
+        remembered->writeKeys(o.keys);
     if (o.effectsVolume != optionsFollowed.effectsVolume)
         sound.setEffectsVolume(o.effectsVolume / double(PlayerOptions::loudest));
     if (o.musicVolume != optionsFollowed.musicVolume)
@@ -44,6 +47,12 @@ void Game::followOptions() {
     if (o.language != optionsFollowed.language && languageChosen)
         languageChosen(o.language);
     optionsFollowed = o;
+}
+
+void Game::offerTraining() {
+    if (remembered && remembered->firstStart() && !hosting && !joining && !replayPlayer &&
+        match->state() == NoGame && front.asking == FrontEnd::Question::None)
+        front.ask(FrontEnd::Question::FirstTraining);
 }
 
 void Game::rememberLastGame() {

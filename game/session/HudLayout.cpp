@@ -3,6 +3,7 @@
 #include "game/session/HudLayout.h"
 
 #include "game/frontend/FrontEnd.h"
+#include "game/frontend/KeyBindings.h"
 #include "game/frontend/OptionChoices.h"
 #include "game/match/Match.h"
 #include "game/network/NetworkClient.h"
@@ -234,9 +235,13 @@ QList<HudLayout::Line> HudLayout::menuLines() const {
                  panelFont());
             y += 34;
         }
-        line(30, 350, tr("o / esc: zurueck"), menuLineFont());
+        line(30, y, tr("k: tasten"), panelFont()); // the keys page, as a row of its own
+        line(30, 382, tr("o / esc: zurueck"), menuLineFont());
         break;
     }
+    case FrontEnd::Screen::Keys:
+        keyPageLines(lines);
+        break;
     case FrontEnd::Screen::AskPlayers:
         line(40, 80, tr("wieviele"));
         line(40, 160, tr("spieler"));
@@ -274,6 +279,75 @@ QList<HudLayout::Line> HudLayout::menuLines() const {
         break;
     }
     return lines;
+}
+
+// The keys page: the actions of driving in one column and those of fire mode in the other, each
+// with its key (pale yellow, as the key help has them), the chosen one marked and in blue (its key
+// a
+// "?" while the page waits for it); under them what
+// the last key pressed did, and the page's keys.
+void HudLayout::keyPageLines(QList<Line>& lines) const {
+    const QFont& font = keyLineFont();
+    const QFontMetrics metrics(font);
+    const QColor keyColour(255, 240, 170); // as the key help shows its keys
+    const QColor chosenColour(150, 220, 255);
+    lines.append({30, 50, tr("tasten"), &menuLineFont()});
+    const KeyBindings& keys = front.options.keys;
+    int x = 30;
+    for (const KeyBindings::Mode mode : {KeyBindings::Mode::Driving, KeyBindings::Mode::Aiming}) {
+        const QString heading =
+            mode == KeyBindings::Mode::Driving ? tr("fahren") : tr("feuermodus");
+        int nameRoom = metrics.horizontalAdvance(heading);
+        for (const KeyBindings::Row& row : KeyBindings::rows)
+            if (row.mode == mode ||
+                (row.mode == KeyBindings::Mode::Turn && mode == KeyBindings::Mode::Driving))
+                nameRoom = std::max(nameRoom,
+                                    metrics.horizontalAdvance(QStringLiteral("> ") + tr(row.line)));
+        const int keyX = x + nameRoom + 12;
+        lines.append({x, 84, heading, &font});
+        int y = 112;
+        int right = keyX;
+        for (int i = 0; i < KeyBindings::count; ++i) {
+            const KeyBindings::Row& row = KeyBindings::rows[std::size_t(i)];
+            if (row.mode != mode &&
+                !(row.mode == KeyBindings::Mode::Turn && mode == KeyBindings::Mode::Driving))
+                continue;
+            const bool chosen = i == front.keyChosen;
+            const QColor colour = chosen ? chosenColour : QColor();
+            const QColor keyShown = chosen ? chosenColour : keyColour;
+            const QString key = chosen && front.waitingForKey
+                                    ? QStringLiteral("?")
+                                    : KeyBindings::nameOf(keys.key(row.action));
+            lines.append(
+                {x, y, (chosen ? QStringLiteral("> ") : QString()) + tr(row.line), &font, colour});
+            lines.append({keyX, y, key, &font, keyShown});
+            right = std::max(right, keyX + metrics.horizontalAdvance(key));
+            y += 24;
+        }
+        x = std::max(right, keyX + metrics.horizontalAdvance(QStringLiteral("leertaste"))) + 30;
+    }
+    QString note;
+    const KeyBindings::Change& change = front.keyChange;
+    const auto actionText = [this](KeyBindings::Action action) {
+        const KeyBindings::Row& row = KeyBindings::row(action);
+        return tr("%1 (%2)").arg(
+            tr(row.line), row.mode == KeyBindings::Mode::Aiming ? tr("feuermodus") : tr("fahren"));
+    };
+    if (front.waitingForKey)
+        note = tr("taste druecken, esc: abbrechen");
+    else if (change.outcome == KeyBindings::Outcome::Swapped)
+        note = tr("getauscht mit %1").arg(actionText(change.other));
+    else if (change.outcome == KeyBindings::Outcome::Fixed)
+        note = KeyBindings::fixed(front.keyPressed)
+                   ? tr("%1 ist fest vergeben").arg(KeyBindings::nameOf(front.keyPressed))
+                   : tr("diese taste geht nicht");
+    else if (change.outcome == KeyBindings::Outcome::Taken)
+        note = tr("%1 bleibt bei %2")
+                   .arg(KeyBindings::nameOf(front.keyPressed), actionText(change.other));
+    if (!note.isEmpty())
+        lines.append({30, 312, note, &font});
+    lines.append({30, 340, tr("return: neue taste   r: standard"), &font});
+    lines.append({30, 375, tr("esc: zurueck"), &menuLineFont()});
 }
 
 // The seats screen: a row for each player of the game (its name, who plays it, its colour), the
@@ -404,7 +478,14 @@ QList<HudLayout::Line> HudLayout::keyLines() const {
     } else if (match.computerOnTurn()) { // Return does nothing while the computer plays
         lines.append({keyMargin, 80, tr("computer zielt"), &keyLineFont()});
     } else {
-        lines.append({keyMargin, 40, tr("return:"), &panelFont()});
+        // The step's key as bound: "return:" unless it was bound again.
+        const KeyBindings::Action step =
+            match.state() == Aiming ? KeyBindings::Action::Throw : KeyBindings::Action::FireMode;
+        const int key = front.options.keys.key(step);
+        lines.append(
+            {keyMargin, 40,
+             key == Qt::Key_Return ? tr("return:") : KeyBindings::nameOf(key) + QLatin1Char(':'),
+             &panelFont()});
         lines.append({keyMargin, 80, match.state() == Aiming ? tr("abschuss") : tr("feuermodus"),
                       &panelFont()});
     }
@@ -448,8 +529,10 @@ QList<HudLayout::Line> HudLayout::noticeLines() const {
         lines.append({20, 45, front.questionText(), &menuLineFont()});
     } else if (match.paused() && !throwShown) {
         lines.append({20, 50, tr("pause"), &menuFont()});
-        lines.append(
-            {20, 88, FrontEnd::keyName(FrontEnd::Action::Pause) + tr(": weiter"), &panelFont()});
+        lines.append({20, 88,
+                      KeyBindings::nameOf(front.options.keys.key(KeyBindings::Action::Pause)) +
+                          tr(": weiter"),
+                      &panelFont()});
     }
     return lines;
 }

@@ -96,6 +96,7 @@ private:
     QString computerLevelText() const;
     static QString levelText(ComputerLevel level);
     void seatLines(QList<Line>& lines) const;
+    void keyPageLines(QList<Line>& lines) const;
     QString keptSeatLine(int room) const; // "r: wieder beitreten: HOST:PORT", cut to room pixels
 
     const Match& match;

@@ -58,7 +58,8 @@ QList<KeyHelp::Line> KeyHelp::lines() const {
         const bool driving = match.state() == Countdown || match.state() == Moving;
         if (ownTurn && (driving || match.state() == Aiming)) {
             const auto mode = driving ? TurnKeys::Mode::Driving : TurnKeys::Mode::Aiming;
-            for (const TurnKeys::HelpLine& line : TurnKeys::help(mode, everyWeapon))
+            for (const TurnKeys::HelpLine& line :
+                 TurnKeys::help(mode, everyWeapon, front.options.keys))
                 lines.append({line.key, line.action});
         } else if (match.state() == GameOver && !client && !replaying) {
             lines.append({enter, tr("zum hauptmenue")});

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QStringList>
 #include <Qt>
 
 namespace {
@@ -45,34 +46,35 @@ double* rateOf(Does does, TurnCommand& keys) {
 } // namespace
 
 // The key names that read the same in every language are left unmarked for the translators.
+using A = KeyBindings::Action;
 const std::array<TurnKeys::Row, 15> TurnKeys::rows{{
-    {Qt::Key_Left, Mode::Driving, Does::Turn, +1, QT_TRANSLATE_NOOP("Game", "pfeile"),
+    {A::TurnLeft, Mode::Driving, Does::Turn, +1, QT_TRANSLATE_NOOP("Game", "pfeile"),
      QT_TRANSLATE_NOOP("Game", "drehen und fahren")},
-    {Qt::Key_Right, Mode::Driving, Does::Turn, -1, nullptr, nullptr},
-    {Qt::Key_Up, Mode::Driving, Does::Drive, +1, nullptr, nullptr},
-    {Qt::Key_Down, Mode::Driving, Does::Drive, -1, nullptr, nullptr},
-    {Qt::Key_Space, Mode::Driving, Does::Raise, +1, QT_TRANSLATE_NOOP("Game", "leertaste / strg"),
+    {A::TurnRight, Mode::Driving, Does::Turn, -1, nullptr, nullptr},
+    {A::Forward, Mode::Driving, Does::Drive, +1, nullptr, nullptr},
+    {A::Back, Mode::Driving, Does::Drive, -1, nullptr, nullptr},
+    {A::Rise, Mode::Driving, Does::Raise, +1, QT_TRANSLATE_NOOP("Game", "leertaste / strg"),
      QT_TRANSLATE_NOOP("Game", "steigen und sinken")},
-    {Qt::Key_Control, Mode::Driving, Does::Raise, -1, nullptr, nullptr},
-    {Qt::Key_Return, Mode::Driving, Does::Step, 0, "return",
-     QT_TRANSLATE_NOOP("Game", "feuermodus")},
-    {Qt::Key_Left, Mode::Aiming, Does::Turn, +1, QT_TRANSLATE_NOOP("Game", "links / rechts"),
+    {A::Sink, Mode::Driving, Does::Raise, -1, nullptr, nullptr},
+    {A::FireMode, Mode::Driving, Does::Step, 0, "return", QT_TRANSLATE_NOOP("Game", "feuermodus")},
+    {A::AimLeft, Mode::Aiming, Does::Turn, +1, QT_TRANSLATE_NOOP("Game", "links / rechts"),
      QT_TRANSLATE_NOOP("Game", "wurf drehen")},
-    {Qt::Key_Right, Mode::Aiming, Does::Turn, -1, nullptr, nullptr},
-    {Qt::Key_Space, Mode::Aiming, Does::Raise, +1, QT_TRANSLATE_NOOP("Game", "leertaste / strg"),
+    {A::AimRight, Mode::Aiming, Does::Turn, -1, nullptr, nullptr},
+    {A::AimHigher, Mode::Aiming, Does::Raise, +1, QT_TRANSLATE_NOOP("Game", "leertaste / strg"),
      QT_TRANSLATE_NOOP("Game", "wurf heben und senken")},
-    {Qt::Key_Control, Mode::Aiming, Does::Raise, -1, nullptr, nullptr},
-    {Qt::Key_Up, Mode::Aiming, Does::Drive, +1, QT_TRANSLATE_NOOP("Game", "hoch / runter"),
+    {A::AimLower, Mode::Aiming, Does::Raise, -1, nullptr, nullptr},
+    {A::Stronger, Mode::Aiming, Does::Drive, +1, QT_TRANSLATE_NOOP("Game", "hoch / runter"),
      QT_TRANSLATE_NOOP("Game", "staerke")},
-    {Qt::Key_Down, Mode::Aiming, Does::Drive, -1, nullptr, nullptr},
-    {0, Mode::Aiming, Does::Weapon, 0, "", QT_TRANSLATE_NOOP("Game", "waffe")},
-    {Qt::Key_Return, Mode::Aiming, Does::Step, 0, "return", QT_TRANSLATE_NOOP("Game", "abschuss")},
+    {A::Weaker, Mode::Aiming, Does::Drive, -1, nullptr, nullptr},
+    {A::Throw, Mode::Aiming, Does::Weapon, 0, "", QT_TRANSLATE_NOOP("Game", "waffe")},
+    {A::Throw, Mode::Aiming, Does::Step, 0, "return", QT_TRANSLATE_NOOP("Game", "abschuss")},
 }};
 
-TurnCommand TurnKeys::pressed(TurnCommand keys, int key, GameState state) {
+TurnCommand TurnKeys::pressed(TurnCommand keys, int key, GameState state,
+                              const KeyBindings& bound) {
     const Mode mode = state == Aiming ? Mode::Aiming : Mode::Driving;
     for (const Row& row : rows) {
-        if (row.mode != mode || row.key != key || row.does == Does::Weapon)
+        if (row.mode != mode || bound.key(row.action) != key || row.does == Does::Weapon)
             continue;
         if (row.does == Does::Step) {
             keys.step =
@@ -90,22 +92,24 @@ TurnCommand TurnKeys::pressed(TurnCommand keys, int key, GameState state) {
     return keys;
 }
 
-bool TurnKeys::released(int key, TurnCommand& keys) {
-    // A key holds the same rate in both modes, so the first row of the key says which.
+bool TurnKeys::released(int key, TurnCommand& keys, const KeyBindings& bound) {
+    // A rate held across fire mode keeps its key, so a key lets go of what it holds in either
+    // mode: with the defaults each key holds one rate in both.
+    bool held = false;
     for (const Row& row : rows)
-        if (row.key == key && row.key != 0) {
-            double* rate = rateOf(row.does, keys);
-            if (!rate)
-                return false;
-            *rate = 0;
-            return true;
+        if (row.does != Does::Weapon && bound.key(row.action) == key) {
+            if (double* rate = rateOf(row.does, keys)) {
+                *rate = 0;
+                held = true;
+            }
         }
-    return false;
+    return held;
 }
 
-QList<TurnKeys::HelpLine> TurnKeys::help(Mode mode, bool everyWeapon) {
+QList<TurnKeys::HelpLine> TurnKeys::help(Mode mode, bool everyWeapon, const KeyBindings& bound) {
     QList<HelpLine> lines;
-    for (const Row& row : rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const Row& row = rows[at];
         if (row.mode != mode || !row.helpKey)
             continue;
         if (row.does == Does::Weapon) {
@@ -116,7 +120,18 @@ QList<TurnKeys::HelpLine> TurnKeys::help(Mode mode, bool everyWeapon) {
                               QCoreApplication::translate("Game", row.helpText)});
             continue;
         }
-        lines.append({QCoreApplication::translate("Game", row.helpKey),
+        // The line's keys: its own row's and those of the rows after it without a line of their
+        // own.
+        QStringList names;
+        bool defaults = true;
+        for (std::size_t next = at; next < rows.size() && (next == at || !rows[next].helpKey);
+             ++next) {
+            const int key = bound.key(rows[next].action);
+            defaults = defaults && key == KeyBindings::row(rows[next].action).defaultKey;
+            names.append(KeyBindings::nameOf(key));
+        }
+        lines.append({defaults ? QCoreApplication::translate("Game", row.helpKey)
+                               : names.join(QStringLiteral(" / ")),
                       QCoreApplication::translate("Game", row.helpText)});
     }
     return lines;

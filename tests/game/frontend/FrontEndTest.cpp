@@ -14,7 +14,8 @@ bool sameMenus(const FrontEnd& a, const FrontEnd& b) {
            a.figures == b.figures && a.settings == b.settings &&
            a.typingAddress == b.typingAddress && a.typingName == b.typingName &&
            a.typingPassword == b.typingPassword && a.options == b.options && a.seats == b.seats &&
-           a.seatChosen == b.seatChosen && a.typingSeatName == b.typingSeatName;
+           a.seatChosen == b.seatChosen && a.typingSeatName == b.typingSeatName &&
+           a.keyChosen == b.keyChosen && a.waitingForKey == b.waitingForKey;
 }
 
 } // namespace
@@ -22,7 +23,7 @@ bool sameMenus(const FrontEnd& a, const FrontEnd& b) {
 TEST(FrontEnd, EveryKeyTheHelpListsOnAMenuActsThere) {
     for (Screen screen :
          {Screen::MainMenu, Screen::AskPlayers, Screen::AskFigures, Screen::AskSettings,
-          Screen::Seats, Screen::NetworkMenu, Screen::Options}) {
+          Screen::Seats, Screen::NetworkMenu, Screen::Options, Screen::Keys}) {
         FrontEnd menus;
         menus.screen = screen;
         menus.options.effectsVolume = 5; // louder and quieter both move it
@@ -32,7 +33,8 @@ TEST(FrontEnd, EveryKeyTheHelpListsOnAMenuActsThere) {
         menus.settings.valley = GameSettings::Valley::Random; // its rows too
         menus.settings.valleyNumber = 0;                      // a number drawn is never 0
         menus.valleyFolder = QStringLiteral("/nonexistent");
-        menus.keptSeat = QStringLiteral("127.0.0.1:47801"); // R's row too
+        menus.keptSeat = QStringLiteral("127.0.0.1:47801");               // R's row too
+        menus.options.keys.bind(KeyBindings::Action::Forward, Qt::Key_W); // R restores it
         int listed = 0;
         int hostOnly = 0, guestOnly = 0; // rows that hold only while hosting, or only not
         for (const FrontEnd::Binding& row : FrontEnd::bindings()) {

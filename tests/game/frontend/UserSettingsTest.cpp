@@ -2,6 +2,7 @@
 // the defaults with one line on standard error. Each test works in a folder of its own as
 // XDG_CONFIG_HOME, never in the user's.
 #include "game/frontend/UserSettings.h"
+#include "game/frontend/KeyBindings.h"
 #include "game/frontend/OptionChoices.h"
 
 #include <QDir>
@@ -233,4 +234,65 @@ TEST_F(SettingsFile, ABrokenOrHostileFileGivesTheDefaultsAndOneLine) {
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
         EXPECT_TRUE(said.contains(UserSettings::defaultPath())) << said.toStdString();
     }
+}
+
+// The keys page's keys come back as bound; a word of no key, a key kept fixed or a value of the
+// wrong type leaves its action on the key it had, and a table that gives one key two actions of a
+// mode is not taken at all. A first start is one whose file holds nothing of the game's yet.
+TEST_F(SettingsFile, TheKeysComeBackAsBoundAndAFirstStartIsOneWithNothingKept) {
+    {
+        UserSettings file;
+        PlayerOptions options;
+        UserSettings::LastGame last;
+        file.read(options, last);
+        EXPECT_TRUE(file.firstStart()) << "no file yet";
+        options.keys.bind(KeyBindings::Action::Forward, Qt::Key_W);
+        options.keys.bind(KeyBindings::Action::Throw, Qt::Key_Comma);
+        options.keys.bind(KeyBindings::Action::AimHigher, Qt::Key_Up); // swapped with Stronger
+        options.keys.bind(KeyBindings::Action::Pause, Qt::Key_F5);
+        ASSERT_EQ(options.keys.key(KeyBindings::Action::Stronger), Qt::Key_Space);
+        file.writeKeys(options.keys);
+        const Read read = readBack();
+        EXPECT_EQ(read.options, options);
+        EXPECT_EQ(read.lines, 0);
+    }
+    UserSettings again;
+    PlayerOptions options;
+    UserSettings::LastGame last;
+    again.read(options, last);
+    EXPECT_FALSE(again.firstStart()) << "the keys kept are a sign of an earlier start";
+
+    writeFile("[keys]\nforward=w\nback=@ByteArray(s)\nturn-left=ctrl\nthrow=escape\n"
+              "pause=f1\nrise=W\nsink=\nfire-mode=x\naim-left=\"a=b\"\n");
+    Read read = readBack();
+    KeyBindings expected;
+    expected.bind(KeyBindings::Action::Forward, Qt::Key_W);
+    expected.bind(KeyBindings::Action::FireMode, Qt::Key_X);
+    EXPECT_EQ(read.options.keys, expected);
+    EXPECT_EQ(read.lines, 1);
+
+    writeFile("[keys]\nforward=w\nback=w\n[options]\nlight=bright\n");
+    read = readBack();
+    EXPECT_TRUE(read.options.keys.isDefault());
+    EXPECT_EQ(read.options.light, ViewLight::Bright);
+    EXPECT_EQ(read.lines, 1);
+
+    // An empty file, or one of the game's with an answer kept; a folder in the file's place is no
+    // first start either (an answer could not be kept).
+    writeFile("");
+    UserSettings empty;
+    empty.read(options, last);
+    EXPECT_TRUE(empty.firstStart());
+    empty.writeTrainingOffered();
+    EXPECT_FALSE(empty.firstStart());
+    UserSettings answered;
+    answered.read(options, last);
+    EXPECT_FALSE(answered.firstStart());
+    ASSERT_TRUE(QFile::remove(UserSettings::defaultPath()));
+    ASSERT_TRUE(QDir().mkpath(UserSettings::defaultPath()));
+    UserSettings blocked;
+    testing::internal::CaptureStderr();
+    blocked.read(options, last);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(blocked.firstStart());
 }

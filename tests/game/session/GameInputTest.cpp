@@ -3,6 +3,7 @@
 // 25 ms ticks; angles in degrees, world units, y up.
 #include "tests/support/GameDriver.h"
 
+#include "game/session/HudLayout.h"
 #include "game/world/Player.h"
 #include "game/world/Tortoise.h"
 
@@ -276,6 +277,76 @@ TEST_F(InputScenario, FiguresTurnOnTheSpotAndDriveAlongTheirHeading) {
     EXPECT_GT(horizontalDistance(figure->worldPosition, before), 1.0 - 0.1);
     hold(Qt::Key_Right, 0.25);
     EXPECT_NEAR(figure->rotation.y(), 60, 1e-9);
+}
+
+// Keys bound again on the options' keys page drive and aim, and the keys they took over from no
+// longer do; a key of fire mode taken swaps, a key kept fixed is refused, each said on the page;
+// the key help and the key panel name the keys as bound.
+TEST_F(InputScenario, KeysBoundOnTheKeysPageDriveAndAimAndTheOldOnesNoLonger) {
+    const auto pageSays = [&](const QString& text) {
+        for (const HudLayout::Line& line : g.hud().menuLines())
+            if (line.text == text)
+                return true;
+        return false;
+    };
+    tap(Qt::Key_O);
+    tap(Qt::Key_K);
+    ASSERT_EQ(g.front.screen, FrontEnd::Screen::Keys);
+    tap(Qt::Key_Down);
+    tap(Qt::Key_Down); // driving forward
+    tap(Qt::Key_Return);
+    EXPECT_TRUE(pageSays(QStringLiteral("taste druecken, esc: abbrechen")));
+    tap(Qt::Key_W);
+    EXPECT_EQ(g.front.options.keys.key(KeyBindings::Action::Forward), Qt::Key_W);
+    for (int i = 0; i < 11; ++i) // on to the throw
+        tap(Qt::Key_Down);
+    tap(Qt::Key_Return);
+    tap(Qt::Key_Space);
+    EXPECT_TRUE(pageSays(QStringLiteral("getauscht mit heben (feuermodus)")));
+    tap(Qt::Key_Return);
+    tap(Qt::Key_V);
+    EXPECT_TRUE(pageSays(QStringLiteral("v ist fest vergeben")));
+    EXPECT_EQ(g.front.options.keys.key(KeyBindings::Action::Throw), Qt::Key_Space);
+    EXPECT_EQ(g.front.options.keys.key(KeyBindings::Action::AimHigher), Qt::Key_Return);
+    tap(Qt::Key_Escape);
+    tap(Qt::Key_Escape);
+    ASSERT_EQ(g.front.screen, FrontEnd::Screen::MainMenu);
+    tap(Qt::Key_T); // the training's first hint names the keys as bound
+    ASSERT_FALSE(log().isEmpty());
+    EXPECT_EQ(log().last(), QStringLiteral("tipp: links / rechts / w / runter fahren"));
+    g.resetAll();
+
+    startRound(2, 1, 16);
+    toMoving();
+    Tortoise* figure = g.match->currentFigure();
+    placeOnGround(figure, 5, 5);
+    ticksFor(1);
+    const VORN_Vector start = figure->worldPosition;
+    hold(Qt::Key_Up, 1.0);
+    EXPECT_LT(horizontalDistance(figure->worldPosition, start), 0.05) << "Up drives no more";
+    const VORN_Vector heading = forwardOf(figure);
+    hold(Qt::Key_W, 1.0);
+    const VORN_Vector moved = figure->worldPosition - start;
+    const double along = moved.x() * heading.x() + moved.z() * heading.z();
+    EXPECT_NEAR(std::hypot(moved.x(), moved.z()), 2.0, 0.25) << "about two units in a second";
+    EXPECT_GT(along, 0.95 * std::hypot(moved.x(), moved.z())) << "forward along its heading";
+    EXPECT_EQ(g.match->driveRate(), 0) << "letting go of W stops";
+    tap(Qt::Key_F1);
+    ASSERT_FALSE(g.keyHelp().lines().isEmpty());
+    EXPECT_EQ(g.keyHelp().lines().first().key, QStringLiteral("links / rechts / w / runter"));
+    tap(Qt::Key_F1);
+
+    // Fire mode: Return now raises the aim, Space throws.
+    tap(Qt::Key_Return);
+    ASSERT_EQ(g.match->state(), Aiming);
+    ASSERT_FALSE(g.hud().keyLines().isEmpty());
+    EXPECT_EQ(g.hud().keyLines().first().text, QStringLiteral("leertaste:"));
+    const double pitch = g.match->aimPitch();
+    hold(Qt::Key_Return, 1.0);
+    EXPECT_NEAR(g.match->aimPitch(), std::min(90.0, pitch + 30), 1e-9);
+    EXPECT_EQ(g.match->state(), Aiming);
+    tap(Qt::Key_Space);
+    EXPECT_EQ(g.match->state(), Flying);
 }
 
 TEST_F(InputScenario, OfTwoOppositeKeysTheFirstWinsAndEitherReleaseStops) {

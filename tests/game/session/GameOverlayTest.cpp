@@ -478,7 +478,7 @@ TEST_F(OverlayScenario, KeyHelpListsTheKeysOfEachScreenInEveryLanguage) {
         tap(Qt::Key_O);
         tap(Qt::Key_F1);
         check("options",
-              keys({"l", "r", "- / +", ", / .", "v", "a", "f", "s", "o / esc"}) + general);
+              keys({"l", "r", "- / +", ", / .", "v", "a", "f", "s", "k", "o / esc"}) + general);
         tap(Qt::Key_F1); // the help shown during a turn stops its clocks
         tap(Qt::Key_Escape);
         ASSERT_EQ(g.front.screen, FrontEnd::Screen::MainMenu);
@@ -587,6 +587,19 @@ TEST_F(OverlayScenario, EveryScreenFitsAt800x600InEveryLanguage) {
                 menuFits(row.name);
             }
         g.front.options = options;
+        // The keys page, with each of its notes on its longest key name, and waiting for a key.
+        g.front.screen = FrontEnd::Screen::Keys;
+        g.front.keyPressed = Qt::Key_Backspace;
+        for (KeyBindings::Outcome outcome :
+             {KeyBindings::Outcome::Swapped, KeyBindings::Outcome::Taken,
+              KeyBindings::Outcome::Fixed, KeyBindings::Outcome::Bound}) {
+            g.front.keyChange = {outcome, KeyBindings::Action::AimHigher};
+            menuFits("keys page");
+        }
+        g.front.waitingForKey = true;
+        menuFits("keys page, waiting");
+        g.front.waitingForKey = false;
+        g.front.keyChange = KeyBindings::Change();
         g.front.screen = FrontEnd::Screen::MainMenu;
 
         // A turn: counting down, driving, aiming; then the end screen.

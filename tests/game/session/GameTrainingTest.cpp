@@ -1,13 +1,17 @@
 // The training from the main menu: T lays the standard valley and sets the training up, its hints
 // come in the log, three hits end it on the end screen with the time taken, and it is kept neither
-// as a replay nor as the last game.
+// as a replay nor as the last game. It is offered once, at the first start.
 #include "tests/support/GameDriver.h"
 
+#include "game/frontend/UserSettings.h"
 #include "game/hosting/ReplayRecorder.h"
 #include "game/match/Training.h"
 #include "game/session/HudLayout.h"
 #include "game/world/Player.h"
 #include "game/world/Tortoise.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace GameDriver;
 
@@ -51,4 +55,64 @@ TEST_F(GameScenario, TheTrainingFromTheMainMenuEndsOnTheEndScreenAfterThreeHitsA
     EXPECT_EQ(g.front.players, playersBefore);
     EXPECT_EQ(g.replays().lastFile(), keptBefore) << "no replay of a training";
     EXPECT_TRUE(g.front.trainingResult.isEmpty());
+}
+
+// At the first start the settings file knows of, the main menu offers the training: J starts it,
+// and the answer is kept, so the next start in the same folder asks nothing. N (or Escape) at
+// another first start goes to the main menu, kept likewise. Each start has a settings file in a
+// folder of the test's own.
+TEST_F(GameScenario, TheTrainingIsOfferedAtTheFirstStartAndNeverAgain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    const auto start = [&](UserSettings& file) {
+        PlayerOptions options;
+        UserSettings::LastGame last;
+        file.read(options, last);
+        g.front.options = options;
+        g.keepChoicesIn(&file);
+        g.offerTraining();
+    };
+    const auto asked = [&] {
+        const QList<HudLayout::Line> notice = g.hud().noticeLines();
+        return !notice.isEmpty() &&
+               notice.first().text == QStringLiteral("erst ein training? j / n");
+    };
+    {
+        UserSettings first;
+        start(first);
+        EXPECT_TRUE(asked());
+        tap(Qt::Key_Return); // the question takes every key but its own
+        EXPECT_EQ(g.front.screen, FrontEnd::Screen::MainMenu);
+        tap(Qt::Key_J);
+        EXPECT_FALSE(asked());
+        EXPECT_TRUE(g.training().running());
+        ASSERT_TRUE(tickUntil([&] { return g.match->state() == Moving; }, 2000));
+        tap(Qt::Key_Escape);
+        tap(Qt::Key_J); // left
+        ASSERT_EQ(g.match->state(), NoGame);
+        EXPECT_FALSE(g.training().running()) << "a training left follows no game after it";
+    }
+    {
+        UserSettings second;
+        start(second);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(g.front.asking, FrontEnd::Question::None);
+    }
+    ASSERT_TRUE(QDir(folder.path() + "/tortoise-valley").removeRecursively());
+    {
+        UserSettings another;
+        start(another);
+        EXPECT_TRUE(asked());
+        tap(Qt::Key_N);
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(g.match->state(), NoGame);
+        EXPECT_FALSE(g.training().running());
+    }
+    UserSettings again;
+    start(again);
+    EXPECT_FALSE(asked());
+    g.keepChoicesIn(nullptr);
+    qputenv("XDG_CONFIG_HOME", before);
 }

@@ -241,6 +241,7 @@ private:
                 break;
             case FrontEnd::Screen::NetworkMenu: // never reached: no key of the soak opens them
             case FrontEnd::Screen::Options:
+            case FrontEnd::Screen::Keys:
             case FrontEnd::Screen::LocalGames:
             case FrontEnd::Screen::Replays:
                 tap(Qt::Key_Escape);
