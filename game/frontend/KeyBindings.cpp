@@ -149,7 +149,8 @@ bool KeyBindings::take(const std::array<int, count>& chosen) {
 
 bool KeyBindings::fixed(int key) {
     if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_F1 || key == Qt::Key_F11 ||
-        key == Qt::Key_M || key == Qt::Key_V || key == Qt::Key_E || key == Qt::Key_T)
+        key == Qt::Key_M || key == Qt::Key_V || key == Qt::Key_E || key == Qt::Key_T ||
+        key == Qt::Key_R) // R shows the last throw again during the turns after it
         return true;
     for (const Weapons::Row& w : Weapons::table)
         if (key == QChar::fromLatin1(w.key).toUpper().unicode())

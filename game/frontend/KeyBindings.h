@@ -4,8 +4,9 @@
 // nothing bound again the game plays as it always did. Within one mode no key does two things:
 // binding a key that another action of the mode holds swaps the two, or is refused where the swap
 // would give a key two actions; the keys every screen keeps (Escape, Tab, F1, F11, M, the camera's
-// V and E, the chat's T, the weapons' digits) are never bound. The menus' keys are not in the
-// table. The settings file keeps each row as keys/<name>=<word of its key>.
+// V and E, the chat's T, the throw shown again's R, the weapons' digits) are never bound. The
+// menus' keys are not in the table. The settings file keeps each row as keys/<name>=<word of its
+// key>.
 #pragma once
 
 #include <QString>

@@ -57,7 +57,7 @@ TEST(KeyBindings, BindingSwapsWithinAModeAndRefusesWhatWouldClash) {
     // The keys every screen keeps, and keys without a name, are never bound.
     for (int key : {int(Qt::Key_Escape), int(Qt::Key_F1), int(Qt::Key_F11), int(Qt::Key_M),
                     int(Qt::Key_Tab), int(Qt::Key_V), int(Qt::Key_E), int(Qt::Key_T),
-                    int(Qt::Key_1), int(Qt::Key_5), int(Qt::Key_VolumeUp), 0}) {
+                    int(Qt::Key_R), int(Qt::Key_1), int(Qt::Key_5), int(Qt::Key_VolumeUp), 0}) {
         const KeyBindings kept = keys;
         EXPECT_EQ(keys.bind(Action::Throw, key).outcome, Outcome::Fixed) << key;
         EXPECT_EQ(keys, kept);
