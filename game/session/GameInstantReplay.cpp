@@ -148,7 +148,7 @@ void Game::drawInstantLine(QPainter& painter, QSize room) const {
         lines << tr("wiederholung des wurfs, x1/%1").arg(qRound(1 / InstantReplay::speed))
               << tr("eine taste: weiter");
     else if (throwKept() && match->state() == Flying && !match->grenadeShown())
-        lines << FrontEnd::keyName(FrontEnd::Action::ThrowAgain) + ": " +
+        lines << tr(FrontEnd::binding(FrontEnd::Action::ThrowAgain).keyName) + ": " +
                      tr("wiederholung des wurfs");
     if (lines.isEmpty())
         return;
