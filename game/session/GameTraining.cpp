@@ -8,7 +8,7 @@
 #include "game/match/Training.h"
 
 void Game::startTraining() {
-    makeCurrent();
+    makeContextCurrent();
     resetAll();
     if (!valleyService->lay(*match, GameSettings()) || !showValleyTexture())
         return; // the standard valley is the game's own data: told where it failed
@@ -16,7 +16,7 @@ void Game::startTraining() {
     recorder->enabled = false; // before the training's game starts: it is not kept
     sound.newGame();
     networkNote = false;
-    makeCurrent();
+    makeContextCurrent();
     trainer->start();
     update();
 }
