@@ -865,6 +865,10 @@ void Match::tellPhaseClock(VORN_Clock::Ticks now) {
 
 void Match::computersPlayEverySeat() {
     computer_.firstPlayer = 0;
+    computerSearchesUntimed();
+}
+
+void Match::computerSearchesUntimed() {
     computer_.searchMs = HUGE_VAL;
 }
 

@@ -242,6 +242,9 @@ public:
     // Computers play each other from spieler 0 on, and their searches run to the end whatever
     // the time: the same seed then gives the same game on any machine (the duel tool).
     void computersPlayEverySeat();
+    // The computer's searches run to the end whatever the time, the seats as they are: the same
+    // seed and keys give the same game on any machine, however busy it is.
+    void computerSearchesUntimed();
     // A seat whose machine left a network game is played by the computer; one whose machine came
     // back is given back, and its figure stands still until its player steers.
     void computerTakesOver(int player);

@@ -48,6 +48,8 @@ Game& window() {
         VORN_Clock::setManual(1000);
         Game* g = new Game();
         g->timer()->stop(); // the soak drives every tick itself
+        // The seed alone decides the computer's throws, not how busy the machine is.
+        g->match->computerSearchesUntimed();
         g->QWidget::resize(400, 300);
         g->show();
         QApplication::processEvents();
