@@ -3,7 +3,6 @@
 
 #include <QKeyEvent>
 #include <QOpenGLContext>
-#include <QShowEvent>
 #include <QSurfaceFormat>
 
 namespace VORN_LIB {
@@ -15,21 +14,23 @@ VORN_QtRenderer::VORN_QtRenderer() : VORN_Renderer(), QOpenGLWidget(nullptr, Qt:
     wanted.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     setFormat(wanted);
     setAttribute(Qt::WA_NoSystemBackground, true);
-    // The widget makes its GL context when it is first shown; the world of the window that
-    // derives from this one is built with display lists and textures in its constructor. The
-    // native window is made now and told it is shown, which makes the context and the frame
-    // buffer (Qt's own first showing later keeps them).
-    create();
-    QShowEvent shown;
-    QOpenGLWidget::event(&shown);
-    makeCurrent();
 }
 
 VORN_QtRenderer::~VORN_QtRenderer() = default;
 
 bool VORN_QtRenderer::doubleBuffered() const {
-    const QOpenGLContext* gl = context();
-    return gl && gl->isValid() && gl->format().swapBehavior() != QSurfaceFormat::SingleBuffer;
+    if (const QOpenGLContext* gl = context())
+        return gl->isValid() && gl->format().swapBehavior() != QSurfaceFormat::SingleBuffer;
+    QOpenGLContext asked;
+    asked.setFormat(format());
+    return asked.create() && asked.format().swapBehavior() != QSurfaceFormat::SingleBuffer;
+}
+
+bool VORN_QtRenderer::makeContextCurrent() {
+    if (!isValid())
+        return false;
+    makeCurrent();
+    return true;
 }
 
 void VORN_QtRenderer::keyPressEvent(QKeyEvent* event) {

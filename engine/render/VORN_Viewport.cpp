@@ -18,32 +18,35 @@ GLuint VORN_Viewport::outlineBeginList = 0;
 GLuint VORN_Viewport::outlineEndList = 0;
 
 VORN_Viewport::VORN_Viewport(VORN_Scene* scene) : QObject(nullptr), scene(scene) {
-    if (outlineBeginList == 0) {
-        // A failed allocation leaves both at 0; the next viewport tries again, and calling
-        // list 0 draws no outline state at all.
-        const GLuint base = glGenLists(2);
-        if (base != 0) {
-            outlineBeginList = base;
-            outlineEndList = base + 1;
-
-            // Outline pass: back faces only, as smoothed black lines over the filled geometry.
-            glNewList(outlineBeginList, GL_COMPILE);
-            glEnable(GL_BLEND);
-            glCullFace(GL_FRONT);
-            glColor4d(0, 0, 0, 1);
-            VORN_Material::resetMaterial();
-            glEnable(GL_LINE_SMOOTH);
-            glEndList();
-
-            glNewList(outlineEndList, GL_COMPILE);
-            glDisable(GL_LINE_SMOOTH);
-            glCullFace(GL_BACK);
-            glDisable(GL_BLEND);
-            glColor4d(1, 1, 1, 1);
-            glEndList();
-        }
-    }
     updateBasis();
+}
+
+void VORN_Viewport::makeOutlineLists() {
+    if (outlineBeginList != 0)
+        return;
+    // A failed allocation leaves both at 0; the next frame tries again, and calling list 0 draws
+    // no outline state at all.
+    const GLuint base = glGenLists(2);
+    if (base == 0)
+        return;
+    outlineBeginList = base;
+    outlineEndList = base + 1;
+
+    // Outline pass: back faces only, as smoothed black lines over the filled geometry.
+    glNewList(outlineBeginList, GL_COMPILE);
+    glEnable(GL_BLEND);
+    glCullFace(GL_FRONT);
+    glColor4d(0, 0, 0, 1);
+    VORN_Material::resetMaterial();
+    glEnable(GL_LINE_SMOOTH);
+    glEndList();
+
+    glNewList(outlineEndList, GL_COMPILE);
+    glDisable(GL_LINE_SMOOTH);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glColor4d(1, 1, 1, 1);
+    glEndList();
 }
 
 VORN_Viewport::~VORN_Viewport() {
@@ -259,6 +262,7 @@ void VORN_Viewport::render() {
         scene->renderPass(0, cone);
     }
     if (outlines) {
+        makeOutlineLists();
         glCallList(outlineBeginList);
         scene->renderPass(3, cone);
         glCallList(outlineEndList);

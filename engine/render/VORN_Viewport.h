@@ -103,7 +103,8 @@ public:
     GLuint displayList = 0;          // state list of compile(); 0 = none
     VORN_Object* attached = nullptr; // followed object; not owned
 
-    // Shared by every viewport: made by the first one constructed, never deleted.
+    // Shared by every viewport: made by the first frame that draws outlines (a viewport is made
+    // with no GL context needed), never deleted.
     static GLuint outlineBeginList;
     static GLuint outlineEndList;
 
@@ -114,6 +115,7 @@ public slots:
 private:
     void normalizePitch();
     void applyState(); // the state calls shared by compile() and the direct path of render()
+    static void makeOutlineLists(); // once, in the context of the first frame with outlines
 };
 
 } // namespace VORN_LIB

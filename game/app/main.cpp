@@ -298,7 +298,11 @@ int main(int argc, char** argv) {
     game->setWindowTitle(QStringLiteral("Tortoise Valley"));
     if (std::getenv("TV_EXIT_AFTER_FIRST_FRAME"))
         game->installEventFilter(new QuitAfterFirstPaint());
-    game->show();
+    game->show(); // the window's context is made, and with it the battlefield's GL parts
+    if (!game->worldFailure().isEmpty()) {
+        reportStartupFailure(game->worldFailure());
+        return 1;
+    }
     const int status = app->exec();
     // The window outlives the event loop; its sound device is closed here, which also completes
     // a recording of OpenAL's wave writer.

@@ -10,6 +10,7 @@
 #include "game/rules/Rules.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace VORN_LIB;
 
@@ -25,34 +26,21 @@ std::string standardTexturePath() {
 }
 } // namespace
 
-GLuint Battlefield::standardTexture() {
-    GLuint name = 0;
-    loadTerrainTexture(name, standardTexturePath());
-    return name;
+Bitmap Battlefield::standardPicture() {
+    Bitmap picture;
+    picture.load(standardTexturePath());
+    return picture;
 }
 
-Battlefield::Battlefield(Match& match, GLuint terrainTexture, int width, int height)
-    : match(match), texture(terrainTexture), lampList{{origin, noRotation, unitScale, white},
-                                                      {origin, noRotation, unitScale, white},
-                                                      {origin, noRotation, unitScale, white},
-                                                      {origin, noRotation, unitScale, white}} {
-    const float lampAmbient[4] = {0.1f, 0.1f, 0.1f, 1};
-    const float lampDiffuse[4] = {1, 1, 1, 1};
-    const float lampSpecular[4] = {0.6f, 0.6f, 0.6f, 1};
-    for (VORN_Flashlight& lamp : lampList) {
-        lamp.setColors(lampAmbient, lampDiffuse, lampSpecular);
-        lamp.setAttenuation(1, 0, 0.005f);
-        lamp.setSpot(0, 180); // a plain point light
-        lamp.toggle();
-    }
-
+Battlefield::Battlefield(Match& match, Bitmap terrainPicture, int width, int height)
+    : match(match), picture(std::move(terrainPicture)) {
     terrainLook =
         std::make_unique<VORN_Material>(floatColor(0.7f, 0.5f, 0.3f, 1),
                                         floatColor(0.7f, 0.5f, 0.3f, 1), floatColor(0, 0, 0, 1), 0);
-    terrainLook->compile();
     lampLook = std::make_unique<VORN_Material>(
         floatColor(0.5f, 0.5f, 0, 1), floatColor(0.5f, 0.5f, 0, 1), floatColor(0, 0, 0, 1), 0);
-    lampLook->compile();
+    grenadeLook = std::make_unique<VORN_Material>(floatColor(0, 0, 0, 1), floatColor(0, 0, 0, 1),
+                                                  floatColor(1, 1, 1, 1), 30);
 
     VORN_Scene& scene = match.scene();
     camera = std::make_unique<VORN_Viewport>(&scene);
@@ -82,9 +70,37 @@ Battlefield::Battlefield(Match& match, GLuint terrainTexture, int width, int hei
     camera->nearPlane = 0.001;
     camera->farPlane = 50;
 
+    match.landscape().material = terrainLook.get();
+    match.landscape().texture = &texture;
+    match.grenade().material = grenadeLook.get();
+}
+
+void Battlefield::build() {
+    if (lampList) // built, or failed halfway
+        return;
+    uploadTexture(texture, picture.pixels.data(), picture.width, picture.height);
+    picture = Bitmap();
+
+    lampList = std::unique_ptr<Lamps>(new Lamps{{{origin, noRotation, unitScale, white},
+                                                 {origin, noRotation, unitScale, white},
+                                                 {origin, noRotation, unitScale, white},
+                                                 {origin, noRotation, unitScale, white}}});
+    const float lampAmbient[4] = {0.1f, 0.1f, 0.1f, 1};
+    const float lampDiffuse[4] = {1, 1, 1, 1};
+    const float lampSpecular[4] = {0.6f, 0.6f, 0.6f, 1};
+    for (VORN_Flashlight& lamp : *lampList) {
+        lamp.setColors(lampAmbient, lampDiffuse, lampSpecular);
+        lamp.setAttenuation(1, 0, 0.005f);
+        lamp.setSpot(0, 180); // a plain point light
+        lamp.toggle();
+    }
+    terrainLook->compile();
+    lampLook->compile();
+
+    VORN_Scene& scene = match.scene();
     valleyLight = std::make_unique<ValleyLight>(scene); // the moon, after the lamps below
     for (int i = 0; i < 4; ++i) {
-        VORN_Flashlight& lamp = lampList[i];
+        VORN_Flashlight& lamp = (*lampList)[std::size_t(i)];
         lamp.setRotation(270, 0, 0);
         lamp.setWorldPosition(Rules::lampPlace(i));
         lamp.size = 0.2;
@@ -94,14 +110,7 @@ Battlefield::Battlefield(Match& match, GLuint terrainTexture, int width, int hei
         lamp.compile();
         scene.children.insert(i, &lamp); // drawn before the valley
     }
-
     valleyLight->show(ViewLight::Classic, *camera, *terrainLook);
-    match.landscape().material = terrainLook.get();
-    match.landscape().texture = &texture;
-
-    grenadeLook = std::make_unique<VORN_Material>(floatColor(0, 0, 0, 1), floatColor(0, 0, 0, 1),
-                                                  floatColor(1, 1, 1, 1), 30);
-    match.grenade().material = grenadeLook.get();
     match.grenade().compile();
 
     // The red aiming arrow, drawn while aiming, scaled by the throw power; it glows.
@@ -125,16 +134,20 @@ Battlefield::Battlefield(Match& match, GLuint terrainTexture, int width, int hei
     glMaterialfv(GL_FRONT, GL_EMISSION, noGlow);
     glColor4f(0.8f, 0, 0, 1);
     glEndList();
+    complete = true;
 }
 
-// The match outlives the battlefield: nothing of it points here any more once this is gone.
+// The match outlives the battlefield: nothing of it points here any more once this is gone. The
+// GL parts go with the window's context current, when there are any.
 Battlefield::~Battlefield() {
-    for (VORN_Flashlight& lamp : lampList)
-        match.scene().children.removeAll(&lamp);
+    if (lampList)
+        for (VORN_Flashlight& lamp : *lampList)
+            match.scene().children.removeAll(&lamp);
     match.landscape().material = nullptr;
     match.landscape().texture = nullptr;
     match.grenade().material = nullptr;
-    glDeleteLists(arrowList, 1);
+    if (arrowList != 0)
+        glDeleteLists(arrowList, 1);
     if (texture != 0)
         glDeleteTextures(1, &texture);
 }
@@ -144,12 +157,17 @@ void Battlefield::showLight(ViewLight chosen) {
 }
 
 void Battlefield::showTexture(const Bitmap& rgb) {
-    uploadTexture(texture, rgb.pixels.data(), rgb.width, rgb.height);
+    if (built()) {
+        uploadTexture(texture, rgb.pixels.data(), rgb.width, rgb.height);
+        return;
+    }
+    picture.resize(rgb.width, rgb.height);
+    picture.pixels = rgb.pixels;
 }
 
 bool Battlefield::showStandardTexture() {
     try {
-        loadTerrainTexture(texture, standardTexturePath());
+        showTexture(standardPicture());
     } catch (int) {
         return false;
     }

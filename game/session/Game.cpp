@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 using namespace VORN_LIB;
 
@@ -51,18 +52,20 @@ Game::Game() : VORN_QtRenderer() {
     Q_INIT_RESOURCE(icons);
     setWindowIcon(gameIcon());
 
-    const GLuint texture = Battlefield::standardTexture();
+    // The world without GL: the match, the camera, what the valley will be shown in. What of it
+    // lives in GL is made once the window has its context (initializeGL).
+    Bitmap texture = Battlefield::standardPicture();
     heights.load(DataFiles().path("valleyDepth.bmp").toLocal8Bit().toStdString());
     match = std::make_unique<Match>(heights);
     valleyService = std::make_unique<ValleyService>(heights);
     joinedMatch = std::make_unique<JoinedMatch>(*match, *valleyService);
-    joinedMatch->drawingCurrent = [this] { makeCurrent(); };
+    joinedMatch->drawingCurrent = [this] { makeContextCurrent(); };
     recorder = std::make_unique<ReplayRecorder>(*match, ReplayRecorder::defaultFolder());
     trainer = std::make_unique<Training>(*match);
     pads = std::make_unique<Gamepad>();
     connect(trainer.get(), &Training::hintChanged, this, [this] { tellTraining(); });
     recorder->nameOf = [this](int seat) { return nameOf(seat); };
-    field = std::make_unique<Battlefield>(*match, texture, width(), height());
+    field = std::make_unique<Battlefield>(*match, std::move(texture), width(), height());
     addViewport(&field->viewport());
     steering = std::make_unique<FieldCamera>(field->viewport(), *match);
     followMatch();
@@ -73,15 +76,27 @@ Game::Game() : VORN_QtRenderer() {
     ticker->setInterval(Rules::tickMs);
     connect(ticker.get(), &QTimer::timeout, this, &Game::updateStuff);
     ticker->start();
-    glClearColor(0, 0, 0.2f, 1);
     sound.open(DataFiles()); // each effect looked up as each bitmap is
     resetAll();
 }
 
+// The GL parts of the world, in the window's context as Qt makes it (on the first showing or the
+// first frame grabbed), before the first frame is drawn.
+void Game::initializeGL() {
+    VORN_QtRenderer::initializeGL();
+    glClearColor(0, 0, 0.2f, 1);
+    try {
+        field->build();
+    } catch (const char* message) { // nothing is drawn then; the program tells it and ends
+        glFailure = QString::fromLocal8Bit(message);
+    }
+}
+
 // The members go in the reverse order of their making, with the context current for the GL
-// objects among them; none of them reaches the window any more on its way.
+// objects among them (when the window ever had one); none of them reaches the window any more
+// on its way.
 Game::~Game() {
-    makeCurrent();
+    makeContextCurrent();
     for (QObject* part : std::initializer_list<QObject*>{
              match.get(), joinedMatch.get(), recorder.get(), hosting.get(), joining.get()})
         if (part)
@@ -151,7 +166,7 @@ void Game::followMatch() {
     });
     connect(m, &Match::exploded, this,
             [this](const VORN_Vector& point, const QVector<Match::Damage>& hurt) {
-                makeCurrent(); // the crater's blocks are drawn anew
+                makeContextCurrent(); // the crater's blocks are drawn anew
                 const VORN_Clock::Ticks now = match->clockNow();
                 blast.start(point, now);
                 throwMarks.landed(point);
@@ -202,7 +217,7 @@ void Game::resetAll() {
 }
 
 void Game::newGame() {
-    makeCurrent();
+    makeContextCurrent();
     bool told = false; // a broken texture says so itself
     match->setSeats(front.seatsOfGame());
     const bool started = valleyService->startGame(
@@ -217,7 +232,7 @@ void Game::newGame() {
             sound.newGame();
             networkNote = false;
             rememberLastGame();
-            makeCurrent();
+            makeContextCurrent();
             const Bitmap* texture = chosen.valley == GameSettings::Valley::Picture
                                         ? &valleyService->texture()
                                         : nullptr;

@@ -85,6 +85,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The battlefield's GL parts, as the window gets its context (Game.cpp): made before the first
+    // frame, whatever the match did until then.
+    void initializeGL() override;
     // The frame: the 3-D picture, its marks and labels, then the overlay (GameOverlay.cpp).
     void paintGL() override;
     // Tab is a key of the game (the player list), never a move of the keyboard focus.
@@ -166,6 +169,10 @@ public:
     ThrowMarks throwMarks;
     EdgeWatch edgeWatch;
 
+    // Why the battlefield could not be put into GL as the window got its context (shown the first
+    // time); empty when it was, or before. No frame is drawn then.
+    const QString& worldFailure() const { return glFailure; }
+
     // The parts of the window, for whoever drives it.
     const Bitmap& heightMap() const { return heights; }
     ValleyService& valleys() const { return *valleyService; } // lays each game's valley
@@ -217,6 +224,7 @@ public:
     const EnemyPointers& pointers() const { return enemyPointers; } // of the last frame
 
 private:
+    QString glFailure;
     std::unique_ptr<GameFinder> finder;
     void listLocalGames();
     // Gone in the reverse of this order, all before the match above: the timer first, then the

@@ -285,16 +285,16 @@ void Game::followJoined() {
     });
     // Seen from behind the figure on turn until the next state says what the camera follows.
     connect(j, &JoinedMatch::replaced, this, [this] {
-        makeCurrent();
-        match->landscape().compile();
+        if (makeContextCurrent()) // else the lists are recorded by the first frame
+            match->landscape().compile();
         steering->viewBehind();
         steering->lock(
             !(match->state() == Moving || match->state() == Aiming || match->state() == Flying));
         update();
     });
     connect(j, &JoinedMatch::groundReplaced, this, [this] {
-        makeCurrent();
-        match->landscape().compile();
+        if (makeContextCurrent())
+            match->landscape().compile();
     });
     connect(j, &JoinedMatch::removing, this, [this](const Tortoise* figure) {
         if (figure == followed || figure == field->viewport().attached) {
@@ -308,7 +308,7 @@ void Game::followJoined() {
     connect(j, &JoinedMatch::logTaken, this, &Game::tellSeat);
     connect(j, &JoinedMatch::valleyLaid, this, [this] { showValleyTexture(); });
     connect(j, &JoinedMatch::textureArrived, this, [this](const Bitmap& rgb) {
-        makeCurrent();
+        makeContextCurrent();
         field->showTexture(rgb);
     });
     connect(j, &JoinedMatch::shown, this, [this](GameState, int playerBefore) {

@@ -22,6 +22,8 @@ const QColor pauseDim(0, 0, 0, 140); // over the picture of a game that stands
 }
 
 void Game::paintGL() {
+    if (!field->built())
+        return; // the program says why (worldFailure) and ends
     // The whole frame as drawn into the window's buffer: what the render scale needs.
     QElapsedTimer frameTime;
     frameTime.start();

@@ -24,7 +24,7 @@ bool Game::watchReplay(const QString& path) {
         return false;
     }
     resetAll();
-    makeCurrent();
+    makeContextCurrent();
     recorder->enabled = false; // a replay is not kept again
     replayFile = std::move(file);
     replayPlayer = std::make_unique<ReplayPlayer>(*joinedMatch, *replayFile);
@@ -49,7 +49,7 @@ void Game::listReplays() {
 
 bool Game::replayKey(int key) {
     ReplayPlayer& p = *replayPlayer;
-    makeCurrent(); // a turn skipped to replaces the figures and the valley's craters
+    makeContextCurrent(); // a turn skipped to replaces the figures and the valley's craters
     switch (key) {
     case Qt::Key_Space:
         p.pause(!p.paused());

@@ -12,7 +12,7 @@
 #include <initializer_list>
 
 void Game::startTraining() {
-    makeCurrent();
+    makeContextCurrent();
     resetAll();
     if (!valleyService->lay(*match, GameSettings()) || !showValleyTexture())
         return; // the standard valley is the game's own data: told where it failed
@@ -20,7 +20,7 @@ void Game::startTraining() {
     recorder->enabled = false; // before the training's game starts: it is not kept
     sound.newGame();
     networkNote = false;
-    makeCurrent();
+    makeContextCurrent();
     trainer->start();
     update();
 }

@@ -8,7 +8,7 @@
 #include "game/session/Battlefield.h"
 
 bool Game::showValleyTexture() {
-    makeCurrent();
+    makeContextCurrent();
     if (valleyService->laid().valley != GameSettings::Valley::Standard) {
         field->showTexture(valleyService->texture());
         standardTextureShown = false;
