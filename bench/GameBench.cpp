@@ -7,6 +7,7 @@
 // anywhere under a display big enough for 1920 × 1080, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1200x24" build/bin/GameBench
 #include "bench/BenchValley.h"
+#include "bench/ProcessTime.h"
 #include "engine/scene/VORN_Clock.h"
 #include "game/computer/ComputerOpponent.h"
 #include "game/computer/ComputerPlayer.h"
@@ -114,14 +115,6 @@ void useSize(int w, int h) {
         g.QWidget::resize(w, h);
         QApplication::processEvents();
     }
-}
-
-// Processor time of the whole process in milliseconds: the game's thread and llvmpipe's
-// rasterising threads together, which says more than wall time on a loaded machine.
-double processMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
 // Records the processor time per iteration since start as the counter "all threads ms".

@@ -7,6 +7,7 @@
 // of wall and processor time per frame are printed (processor time is the whole process's: the
 // rasterising threads of a software renderer work for it). Run under a display big enough, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1200x24" build/bin/SurfaceBench [RUNS] [FRAMES]
+#include "bench/ProcessTime.h"
 #include "engine/render/VORN_Flashlight.h"
 #include "engine/render/VORN_Renderer.h"
 #include "engine/render/VORN_Viewport.h"
@@ -144,14 +145,16 @@ template <typename Surface> void awaitFrame(Surface& surface, const int& swapped
     }
 }
 
-class ValleyWidget : public QOpenGLWidget {
+// The valley drawn on one kind of GL surface: a widget (its frame drawn into its own buffer, then
+// put into the window) or a window of its own (drawn straight into the window's buffer).
+template <typename Surface> class ValleyOn : public Surface {
 public:
-    ValleyWidget() {
-        setFormat(surfaceFormat());
-        connect(this, &QOpenGLWidget::frameSwapped, [this] { ++swapped; });
+    ValleyOn() {
+        this->setFormat(surfaceFormat());
+        QObject::connect(this, &Surface::frameSwapped, [this] { ++swapped; });
     }
-    ~ValleyWidget() override { makeCurrent(); } // the valley's lists go in its own context
-    // One whole frame: drawn, put into the window, the window's buffer swapped.
+    ~ValleyOn() override { this->makeCurrent(); } // the valley's lists go in its own context
+    // One whole frame: drawn, put into the window where it must be, the buffer swapped.
     void frame() { awaitFrame(*this, swapped); }
     int swapped = 0;
 
@@ -163,32 +166,8 @@ protected:
 private:
     Valley valley;
 };
-
-class ValleyWindow : public QOpenGLWindow {
-public:
-    ValleyWindow() {
-        setFormat(surfaceFormat());
-        connect(this, &QOpenGLWindow::frameSwapped, [this] { ++swapped; });
-    }
-    ~ValleyWindow() override { makeCurrent(); }
-    // One whole frame: drawn and its buffer swapped.
-    void frame() { awaitFrame(*this, swapped); }
-    int swapped = 0;
-
-protected:
-    void initializeGL() override { valley.build(); }
-    void resizeGL(int w, int h) override { valley.resize(w, h); }
-    void paintGL() override { valley.render(); }
-
-private:
-    Valley valley;
-};
-
-double processMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using ValleyWidget = ValleyOn<QOpenGLWidget>;
+using ValleyWindow = ValleyOn<QOpenGLWindow>;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
