@@ -1,6 +1,7 @@
 // The replays of a folder, each read and checked as it would be played.
 #include "game/files/ReplayList.h"
 
+#include "game/files/NewestFiles.h"
 #include "game/files/ReplayFormat.h"
 #include "game/files/ReplayReader.h"
 
@@ -10,8 +11,8 @@
 
 std::vector<ReplayList::Entry> ReplayList::in(const QString& folder) {
     std::vector<Entry> entries;
-    const QFileInfoList files = QDir(folder).entryInfoList(
-        {QString("*") + ReplayFormat::suffix}, QDir::Files | QDir::Readable, QDir::Time);
+    const QFileInfoList files = NewestFiles::in(folder, {QString("*") + ReplayFormat::suffix},
+                                                QDir::Files | QDir::Readable);
     for (const QFileInfo& file : files) {
         Entry e;
         e.path = file.filePath();

@@ -1,6 +1,7 @@
 // Every game kept as a replay file. Times in the file are the game clock, milliseconds.
 #include "game/hosting/ReplayRecorder.h"
 
+#include "game/files/NewestFiles.h"
 #include "game/hosting/MatchMessages.h"
 #include "game/hosting/MatchSnapshot.h"
 #include "game/match/Match.h"
@@ -175,8 +176,7 @@ void ReplayRecorder::finish(bool over) {
 
 // The newest files stay; a file that is not a replay is never touched.
 void ReplayRecorder::prune() {
-    const QFileInfoList files =
-        QDir(where).entryInfoList({QString("*") + ReplayFormat::suffix}, QDir::Files, QDir::Time);
+    const QFileInfoList files = NewestFiles::in(where, {QString("*") + ReplayFormat::suffix});
     for (int i = kept; i < files.size(); ++i)
         QFile::remove(files[i].filePath());
 }

@@ -1,5 +1,7 @@
 #include "game/network/SeatTokens.h"
 
+#include "game/files/NewestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,8 @@ QString SeatTokens::folder() {
 }
 
 bool SeatTokens::newest(QString& host, quint16& port) {
-    const QFileInfoList files =
-        QDir(folder()).entryInfoList({QStringLiteral("*_*")}, QDir::Files, QDir::Time);
+    // Other games write their tokens here as it is read.
+    const QFileInfoList files = NewestFiles::in(folder(), {QStringLiteral("*_*")});
     for (const QFileInfo& info : files) {
         if (info.suffix() == QLatin1String("lock"))
             continue;

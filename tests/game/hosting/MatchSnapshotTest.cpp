@@ -92,12 +92,13 @@ double towardsEdge(const Match& m) {
     return m.currentFigure()->worldPosition.z() < 0 ? -Rules::moveSpeed : Rules::moveSpeed;
 }
 
-// Sets the host's figure on turn down a unit inside the nearer edge, so that driving on takes it
-// over within a second or two wherever it dropped (a figure behind a hill may never get there).
+// Sets the host's figure on turn down a quarter of a unit inside the nearer edge, so that driving
+// on takes it over at once wherever it dropped (a figure behind a hill may never get there, and
+// the valley's rim has bumps a figure sticks at: one dropped a unit inside stuck 0.6 short).
 void toTheEdge(Match& m) {
     Tortoise* f = m.currentFigure();
     const VORN_LIB::VORN_Vector p = f->worldPosition;
-    const double z = p.z() < 0 ? 1 - Rules::playAreaZ : Rules::playAreaZ - 1;
+    const double z = p.z() < 0 ? 0.25 - Rules::playAreaZ : Rules::playAreaZ - 0.25;
     f->setWorldPosition(
         VORN_LIB::VORN_Vector(p.x(), m.landscape().surfaceHeight(p.x(), z) + 0.5, z));
 }
