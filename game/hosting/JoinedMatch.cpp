@@ -180,6 +180,16 @@ void JoinedMatch::showSnapshot(const Snapshot& snapshot) {
         emit heightsWanted();
 }
 
+void JoinedMatch::takeGround(const Snapshot& snapshot) {
+    makeCurrent();
+    const quint32 before = match.heightmapChecksum();
+    const bool sameGround = MatchSnapshot::applyGround(snapshot, match);
+    if (match.heightmapChecksum() != before)
+        emit groundReplaced();
+    if (!sameGround)
+        emit heightsWanted();
+}
+
 // The turn's wind and weapons as the host has them: what the panels show, and the wind the
 // grenade flies in between the host's states.
 void JoinedMatch::showArms(const Arms& arms) {

@@ -32,6 +32,11 @@ public:
     void show(VORN_LIB::VORN_Clock::Ticks now);
     // Forgets the host's states: the game is left.
     void clear() { states.clear(); }
+    // The game's story so far, for a game shown from a turn on.
+    void takeStory(const GameStory& story) { match.takeHostStory(story); }
+    // The valley of a whole game, for a game this match shows already (a replay played on):
+    // the craters' places travel more exactly in it than in the blasts' events.
+    void takeGround(const Network::Snapshot& snapshot);
     const StateBuffer& shownStates() const { return states; }
     const Bitmap& hostPictureTexture() const { return hostTexture; } // as far as it came
 

@@ -42,7 +42,10 @@ bool MatchSnapshot::apply(const Snapshot& s, Match& match) {
     JoinedMatch::placeFigures(match, s.figures, s.currentPlayer, s.currentSlot);
     match.takeHostPhase(s.state, s.secondsLeft, s.msIntoPhase, match.clockNow());
     applyLog(s.log, match);
+    return applyGround(s, match);
+}
 
+bool MatchSnapshot::applyGround(const Snapshot& s, Match& match) {
     if (s.cratersWhole) {
         match.restoreValley();
         for (const Crater& c : s.craters)

@@ -23,6 +23,8 @@ public:
     // are to be asked for. The terrain's lists are then out of date, and removed figures may
     // release theirs: whoever draws the match has the GL context current and records them again.
     static bool apply(const Network::Snapshot& snapshot, Match& match);
+    // Only its valley: made again from the craters when they all came. False as apply says.
+    static bool applyGround(const Network::Snapshot& snapshot, Match& match);
 
     // Every figure still in the match as it stands, and the slot of the one on turn (-1: none).
     static QVector<Network::Figure> figuresOf(const Match& match, qint8& currentSlot);

@@ -2,6 +2,7 @@
 #include "game/hosting/ReplayPlayer.h"
 
 #include "game/hosting/JoinedMatch.h"
+#include "game/hosting/ReplayStory.h"
 #include "game/network/FrameCodec.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void ReplayPlayer::start(Ticks now) {
     joined.clear();
     const QVector<ReplayFormat::Record> opening = reader.opening();
     for (const ReplayFormat::Record& r : opening)
-        feed(r);
+        feed(r, false);
     replayClock = opening.isEmpty() ? reader.firstTime() : opening.last().time;
     onTurn = -1;
     records.clear();
@@ -25,12 +26,20 @@ void ReplayPlayer::start(Ticks now) {
         load(0);
 }
 
-void ReplayPlayer::feed(const ReplayFormat::Record& record) {
+void ReplayPlayer::feed(const ReplayFormat::Record& record, bool playedOn) {
     QString why;
-    if (const std::optional<Network::Message> m = FrameCodec::decode(record.body, &why))
+    const std::optional<Network::Message> m = FrameCodec::decode(record.body, &why);
+    if (!m) {
+        if (failure.isEmpty())
+            failure = why; // the rest plays on
+        return;
+    }
+    // The match has the game already (laying it again would start its story anew): only its
+    // valley, whose craters' places the blasts' events carry less exactly.
+    if (playedOn && std::holds_alternative<Network::Snapshot>(*m))
+        joined.takeGround(std::get<Network::Snapshot>(*m));
+    else
         joined.take(*m, record.time);
-    else if (failure.isEmpty())
-        failure = why; // the rest plays on
 }
 
 void ReplayPlayer::load(int index) {
@@ -52,7 +61,7 @@ void ReplayPlayer::advance(Ticks now) {
     // The turn's records that came due, and the turns after it that begin before the clock.
     for (;;) {
         while (next < records.size() && records[next].time <= replayClock)
-            feed(records[next++]);
+            feed(records[next++], true);
         if (next < records.size() || onTurn + 1 >= reader.turns() ||
             reader.turnTime(onTurn + 1) > replayClock)
             break;
@@ -87,7 +96,8 @@ void ReplayPlayer::toTurn(int index) {
     carry = 0;
     // Its whole game first, then what was sent at the same moment.
     while (next < records.size() && records[next].time <= replayClock)
-        feed(records[next++]);
+        feed(records[next++], false);
+    joined.takeStory(ReplayStory::upTo(reader, index));
     joined.show(replayClock);
 }
 

@@ -2,7 +2,8 @@
 // a JoinedMatch as they come due on the replay's own clock, which runs with the engine clock at
 // the chosen speed (x1/4 … x4) and stands while paused. The replay's clock is the recorded game's
 // clock, so the JoinedMatch sees the states arrive as far apart as they were played. Skipping to
-// a turn starts it from the whole game recorded at its start. Times are engine clock
+// a turn starts it from the whole game recorded at its start, with the game's story so far told
+// from the turns before. Times are engine clock
 // milliseconds; the replay's clock is the recorded game's.
 #pragma once
 
@@ -55,7 +56,9 @@ signals:
     void turnChanged(int turn);
 
 private:
-    void feed(const ReplayFormat::Record& record);
+    // A record to the match; played on into it, of a whole game of the file (each turn's start,
+    // the end screen) only the valley is taken.
+    void feed(const ReplayFormat::Record& record, bool playedOn);
     void load(int index);
 
     JoinedMatch& joined;

@@ -6,33 +6,35 @@
 
 #include <algorithm>
 
-namespace {
-
-int healthOf(const Match& match, std::size_t u) {
+GameStory::Look GameStory::of(const Match& match) {
+    Look look;
     const auto& players = match.players();
-    return u < players.size() && players[u] ? players[u]->totalHealth : 0;
+    for (std::size_t u = 0; u < match.playerCount(); ++u) {
+        const Player* player = u < players.size() ? players[u].get() : nullptr;
+        look.health.push_back(player ? player->totalHealth : 0);
+        look.figures.push_back(player ? static_cast<int>(player->alive) : 0);
+    }
+    return look;
 }
-
-int figuresOf(const Match& match, std::size_t u) {
-    const auto& players = match.players();
-    return u < players.size() && players[u] ? static_cast<int>(players[u]->alive) : 0;
-}
-
-} // namespace
 
 void GameStory::begin(const Match& match) {
-    const std::size_t count = match.playerCount();
+    std::vector<VORN_LIB::VORN_Color> colours(match.playerCount(),
+                                              VORN_LIB::VORN_Color(1, 1, 1, 1));
+    for (std::size_t u = 0; u < colours.size(); ++u)
+        if (u < match.players().size() && match.players()[u])
+            colours[u] = match.players()[u]->color;
+    begin(colours, of(match));
+}
+
+void GameStory::begin(const std::vector<VORN_LIB::VORN_Color>& colours, const Look& look) {
+    const std::size_t count = colours.size();
     tally.assign(count, Tally());
     strength.clear();
-    health.assign(count, 0);
-    figures.assign(count, 0);
-    colour.assign(count, VORN_LIB::VORN_Color(1, 1, 1, 1));
-    for (std::size_t u = 0; u < count; ++u) {
-        if (u < match.players().size() && match.players()[u])
-            colour[u] = match.players()[u]->color;
-        health[u] = healthOf(match, u);
-        figures[u] = figuresOf(match, u);
-    }
+    colour = colours;
+    health = look.health;
+    figures = look.figures;
+    health.resize(count, 0);
+    figures.resize(count, 0);
     full = count != 0 ? *std::max_element(health.begin(), health.end()) : 0;
     turn = 0;
     actor = -1;
@@ -40,10 +42,10 @@ void GameStory::begin(const Match& match) {
     over = false;
 }
 
-void GameStory::settle(const Match& match) {
+void GameStory::settle(const Look& look) {
     for (std::size_t u = 0; u < tally.size(); ++u) {
-        const int now = healthOf(match, u);
-        const int left = figuresOf(match, u);
+        const int now = u < look.health.size() ? look.health[u] : 0;
+        const int left = u < look.figures.size() ? look.figures[u] : 0;
         // Before the first turn (a late joiner's first picture) nothing is anyone's doing.
         if (actor >= 0 && std::size_t(actor) < tally.size()) {
             const int drop = std::max(0, health[u] - now);
@@ -82,38 +84,43 @@ GameStory::Shot GameStory::best() const {
     return shot;
 }
 
-void GameStory::note(const Match& match) {
+void GameStory::note(const Look& look) {
     std::vector<int> row(tally.size());
-    for (std::size_t u = 0; u < row.size(); ++u)
-        row[u] = healthOf(match, u);
+    for (std::size_t u = 0; u < row.size() && u < look.health.size(); ++u)
+        row[u] = look.health[u];
     strength.push_back(std::move(row));
 }
 
 void GameStory::nobodysDoing(const Match& match) {
     if (over)
         return;
-    for (std::size_t u = 0; u < tally.size(); ++u) {
-        const int left = figuresOf(match, u);
-        tally[u].lost += std::max(0, figures[u] - left);
-        health[u] = healthOf(match, u);
-        figures[u] = left;
+    const Look look = of(match);
+    for (std::size_t u = 0; u < tally.size() && u < look.figures.size(); ++u) {
+        tally[u].lost += std::max(0, figures[u] - look.figures[u]);
+        health[u] = look.health[u];
+        figures[u] = look.figures[u];
     }
 }
 
 void GameStory::turnBegins(const Match& match) {
+    turnBegins(of(match), match.currentPlayer());
+}
+
+void GameStory::turnBegins(const Look& look, int player) {
     if (over)
         return;
-    settle(match);
+    settle(look);
     ++turn;
-    actor = match.currentPlayer();
+    actor = player;
     turnDealt = 0;
-    note(match);
+    note(look);
 }
 
 void GameStory::end(const Match& match) {
     if (over)
         return;
-    settle(match);
-    note(match);
+    const Look look = of(match);
+    settle(look);
+    note(look);
     over = true;
 }

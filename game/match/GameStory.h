@@ -5,7 +5,8 @@
 // hit points at the start of each turn and at the end, for the graph. The match feeds it at its
 // own events, which a joined machine's match gives as well: what each player's figures lost
 // between two events is put down to the player on turn, so the record needs no list of who was
-// hurt. A new game clears it.
+// hurt. A new game clears it. A replay skipped to a turn tells it the players' hit points at each
+// turn's start before it (Look), as the turns' whole games have them.
 #pragma once
 
 #include "engine/math/VORN_Color.h"
@@ -25,12 +26,21 @@ public:
         int bestTurn = 0; // the turn of the best shot, from 1; 0 for none
     };
 
+    // What the players have at one moment: each one's hit points and figures left.
+    struct Look {
+        std::vector<int> health;
+        std::vector<int> figures;
+    };
+    static Look of(const Match& match);
+
     // A new game of the match's players, each at the hit points it has.
     void begin(const Match& match);
+    void begin(const std::vector<VORN_LIB::VORN_Color>& colours, const Look& look);
     // A turn begins: what changed before is counted, then the players' hit points noted.
     void turnBegins(const Match& match);
+    void turnBegins(const Look& look, int player);
     // What the players' figures lost since the last look, put down to the player on turn.
-    void settle(const Match& match);
+    void settle(const Match& match) { settle(of(match)); }
     // What the players' figures lost to nobody's throw (sudden death): figures lost are counted,
     // no player is credited.
     void nobodysDoing(const Match& match);
@@ -54,7 +64,8 @@ public:
     const std::vector<VORN_LIB::VORN_Color>& colours() const { return colour; }
 
 private:
-    void note(const Match& match);
+    void settle(const Look& look);
+    void note(const Look& look);
 
     std::vector<Tally> tally;
     std::vector<VORN_LIB::VORN_Color> colour;

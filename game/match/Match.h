@@ -174,6 +174,8 @@ public:
     void takeHostSuddenDeath(bool on) { hostSuddenDeath_ = on; }
     // The story of the game under way or the last one, as the match's events told it.
     const GameStory& story() const { return story_; }
+    // The story so far of a game this match shows from a turn on (a replay skipped to it).
+    void takeHostStory(const GameStory& story) { story_ = story; }
     // Every crater this match dug since the valley was made, in order: digging them again into
     // the valley as made gives its heights now.
     const std::vector<VORN_LIB::VORN_Vector>& craters() const { return craters_; }

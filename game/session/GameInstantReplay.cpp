@@ -1,9 +1,9 @@
 // A throw shown again in the window: R once a throw blasted, B on the end screen of a game on this
-// machine for the game's best shot. The throws are kept as the window saw them fly (the match's
-// grenade at each tick, a replay's as it is watched); while one is shown the camera stands beside
-// its flight, the match stands as P makes it stand (a replay watched is paused), and any key gives
-// the game back where it stood, its camera as it was. A network game's clock never stands: there
-// the keys do nothing.
+// machine or a replay for the game's best shot. The throws are kept as the window saw them fly (the
+// match's grenade at each tick, a replay's as it is watched); while one is shown the camera stands
+// beside its flight, the match stands as P makes it stand (a replay watched is paused), and any key
+// gives the game back where it stood, its camera as it was. A network game's clock never stands:
+// there the keys do nothing.
 #include "game/session/Game.h"
 
 #include "game/hosting/ReplayPlayer.h"
@@ -18,8 +18,8 @@ using namespace VORN_LIB;
 
 void Game::followThrows() {
     Match* m = match.get();
-    // A replay lays its game again at every turn's start: its throws are forgotten only as it
-    // ends (resetAll).
+    // A replay skipped to a turn lays its game again: its throws are forgotten only as it ends
+    // (resetAll).
     connect(m, &Match::gameStarted, this, [this] {
         if (!replayPlayer)
             instant.clear();
@@ -41,10 +41,10 @@ bool Game::throwKept() const {
            (replayPlayer || match->turnUnderWay() || match->state() == GameOver);
 }
 
-// A replay's story begins anew with each turn's whole game, so its turns do not name its throws:
-// B is a game's of this machine alone.
+// A replay's best shot too, once it was watched: the story of a replay skipped through is the whole
+// game's, but only the throws seen fly again.
 const InstantReplay::Flight* Game::bestShotKept() const {
-    if (hosting || joining || replayPlayer || match->state() != GameOver)
+    if (hosting || joining || match->state() != GameOver)
         return nullptr;
     return instant.throwOf(match->story().best().turn);
 }

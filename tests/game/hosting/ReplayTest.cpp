@@ -1,8 +1,8 @@
 // Replays: a game the recorder kept plays back through a joined machine's match with the same log,
-// the same health at every turn's start and the same winner, however it is watched (straight
-// through fast, or skipping from turn to turn); its folder keeps the newest files, and a folder
-// that cannot be written is told once while the game plays on. No window: the matches are driven
-// by hand, 25 ms a tick.
+// the same health at every turn's start, the same winner and the same story, however it is watched
+// (straight through fast, or skipping from turn to turn); its folder keeps the newest files, and a
+// folder that cannot be written is told once while the game plays on. No window: the matches are
+// driven by hand, 25 ms a tick.
 #include "game/hosting/JoinedMatch.h"
 #include "game/hosting/ReplayPlayer.h"
 #include "game/hosting/ReplayRecorder.h"
@@ -26,6 +26,22 @@ struct TurnStart {
     std::vector<std::vector<int>> health;
     quint32 ground = 0;
 };
+
+// Whether a watched game's story is the recorded one's: every player's figures, each turn's hit
+// points, the best shot.
+void expectSameStory(const GameStory& watched, const GameStory& played, const char* how) {
+    ASSERT_EQ(watched.tallies().size(), played.tallies().size()) << how;
+    for (std::size_t u = 0; u < played.tallies().size(); ++u) {
+        const GameStory::Tally& a = watched.tallies()[u];
+        const GameStory::Tally& b = played.tallies()[u];
+        EXPECT_EQ(std::vector<int>({a.dealt, a.taken, a.own, a.lost, a.bestShot, a.bestTurn}),
+                  std::vector<int>({b.dealt, b.taken, b.own, b.lost, b.bestShot, b.bestTurn}))
+            << how << ", player " << u;
+    }
+    EXPECT_EQ(watched.turns(), played.turns()) << how;
+    EXPECT_EQ(watched.strengths(), played.strengths()) << how;
+    EXPECT_EQ(watched.best().turn, played.best().turn) << how;
+}
 
 } // namespace
 
@@ -57,6 +73,8 @@ TEST(Replay, AComputerGameKeptPlaysBackWithTheSameLogHealthAtEachTurnAndWinner) 
     driver.ticksFor(2);
     ASSERT_EQ(written.count(), 1);
     const QStringList endLog = driver.log();
+    const GameStory story = match->story();
+    ASSERT_GT(story.best().dealt, 0) << "a game with no hit to tell of";
 
     ReplayReader reader;
     ASSERT_TRUE(reader.open(recorder.lastFile())) << reader.error().toStdString();
@@ -100,6 +118,7 @@ TEST(Replay, AComputerGameKeptPlaysBackWithTheSameLogHealthAtEachTurnAndWinner) 
     EXPECT_EQ(watching.healthOfAll(), endHealth);
     EXPECT_EQ(watched->heightmapChecksum(), endGround); // every crater dug
     EXPECT_EQ(watching.log(), endLog);
+    expectSameStory(watched->story(), story, "watched straight through");
 
     // Paused, the replay's clock stands; at a quarter of the speed it runs a quarter as fast.
     player.toTurn(1);
@@ -129,6 +148,18 @@ TEST(Replay, AComputerGameKeptPlaysBackWithTheSameLogHealthAtEachTurnAndWinner) 
     EXPECT_EQ(player.turn(), 1);
     player.previousTurn();
     EXPECT_EQ(player.turn(), 0);
+
+    // Skipped to the middle and watched on from there, the end screen tells the whole game.
+    player.toTurn(reader.turns() / 2);
+    for (int i = 0; i < 4; ++i)
+        player.faster();
+    ASSERT_TRUE(watching.tickUntil(
+        [&] {
+            player.advance(VORN_Clock::now());
+            return player.atEnd() && watched->state() == GameOver;
+        },
+        60000));
+    expectSameStory(watched->story(), story, "skipped to the middle");
 }
 
 TEST(Replay, TheFolderKeepsTheNewestFilesAndOneThatCannotBeWrittenIsToldOnce) {

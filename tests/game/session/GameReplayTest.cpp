@@ -100,8 +100,8 @@ TEST_F(GameScenario, AHotSeatGameKeptPlaysBackWithTheSameLogHealthAtEachTurnAndW
 
 // The window lists the replays kept (W in the main menu), a broken one with its reason, and
 // watches one (Return) to its recorded winner with the keys of a replay: Space stands it, PageDown
-// and PageUp skip turns, R shows a throw again while it stands, Escape ends it back at the list. A
-// file it refuses says why.
+// and PageUp skip turns, R shows a throw again while it stands, B the game's best shot, Escape ends
+// it back at the list. A file it refuses says why.
 TEST_F(GameScenario, TheWindowWatchesAKeptReplayToItsWinnerWithTheReplaysKeys) {
     const QString kept = QString::fromLocal8Bit(qgetenv("TV_SOURCE_DIR")) +
                          "/tests/game/hosting/data/replay-version-1.tvreplay";
@@ -184,6 +184,15 @@ TEST_F(GameScenario, TheWindowWatchesAKeptReplayToItsWinnerWithTheReplaysKeys) {
     EXPECT_FALSE(g.throwReplay().playing());
     ASSERT_NE(g.replay(), nullptr);
     EXPECT_FALSE(g.replay()->paused());
+    // B the game's best shot: the story of the replay is the whole game's, turn for turn.
+    const GameStory::Shot best = g.match->story().best();
+    ASSERT_GT(best.turn, 0);
+    EXPECT_EQ(g.match->story().turns(), reader.turns());
+    tap(Qt::Key_B);
+    ASSERT_TRUE(g.throwReplay().playing());
+    EXPECT_EQ(g.throwReplay().shown().turn, best.turn);
+    tap(Qt::Key_Escape);
+    EXPECT_FALSE(g.throwReplay().playing());
     tap(Qt::Key_Escape);
     EXPECT_EQ(g.replay(), nullptr);
     EXPECT_EQ(g.match->state(), NoGame);
